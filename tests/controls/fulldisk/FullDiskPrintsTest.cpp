@@ -175,7 +175,7 @@ class PrintsAndExports : public demotest::DemoFromMainWindow {
     Open();
     viewer->LoadPage(QStringLiteral("<html><body><h1>Printed page</h1><p>%1</p></body></html>")
                          .arg(QString(QStringLiteral("A paragraph of the page. ")).repeated(200)));
-    EXPECT_TRUE(WaitFor([&] { return loaded; }, 60000));
+    EXPECT_TRUE(WaitFor([&] { return loaded; }));
     viewer->DocumentComplete = nullptr;
     return viewer;
   }
@@ -188,7 +188,7 @@ class PrintsAndExports : public demotest::DemoFromMainWindow {
       ending.report = why;
     });
     go();
-    WaitFor([&] { return ending.ended; }, 60000);
+    WaitFor([&] { return ending.ended; });
     viewer->PrintComplete.RemoveHandler(complete);
     viewer->PrintError.RemoveHandler(error);
     return ending;
@@ -281,7 +281,7 @@ std::vector<Route> routes() {
        [](T& t, const QString&) {
          auto* editor = t.Place<KestovaEditor>(0, 0, 700, 500);
          t.Show();
-         if (!WaitFor([&] { return editor->isReady(); }, 60000)) return Ending();
+         if (!WaitFor([&] { return editor->isReady(); })) return Ending();
          editor->HTML(QStringLiteral("<p>Printed paragraph</p>"));
          Ending ending;
          const auto token = editor->DebugMessage.AddHandler([&](KestovaEditor::MessageLevels, const QString& m) {
@@ -290,14 +290,14 @@ std::vector<Route> routes() {
            ending.report = m;
          });
          editor->Print(false);
-         ending.ended = WaitFor([&] { return !EditorPeek::Printing(*editor); }, 60000);
+         ending.ended = WaitFor([&] { return !EditorPeek::Printing(*editor); });
          editor->DebugMessage.RemoveHandler(token);
          return ending;
        }},
       {"EditorWindowToolbarPrint", {"wndEditor::editorDemoCustomButtonPressed"}, true, kPDF,
        [](T& t, const QString&) {
          auto* w = t.OpenDemo<wndEditor>(QStringLiteral("Editor"));
-         if (!w || !WaitFor([&] { return w->editorDemo()->isReady(); }, 60000)) return Ending();
+         if (!w || !WaitFor([&] { return w->editorDemo()->isReady(); })) return Ending();
          KestovaEditor* editor = w->editorDemo();
          // The toolbar's own Print button, pressed where the page shows it.
          const QString id = editor->Toolbar()->Item(QStringLiteral("Save"))->Item(1)->ID();
@@ -306,7 +306,8 @@ std::vector<Route> routes() {
                  ->ExecuteJavaScriptSync(QStringLiteral("var b = document.querySelector('button[data-command=\"%1\"]');"
                                                         "var r = b ? b.getBoundingClientRect() : null;"
                                                         "r ? (r.left + r.width / 2) + ',' + (r.top + r.height / 2) : '';")
-                                             .arg(id))
+                                             .arg(id),
+                                         kestova::test::TestWaitMilliseconds())
                  .split(QLatin1Char(','));
          if (at.size() != 2) return Ending();
          Ending ending;
@@ -316,18 +317,18 @@ std::vector<Route> routes() {
            ending.report = m;
          });
          realinput::Click(editor, QPointF(at[0].toDouble(), at[1].toDouble()));
-         ending.ended = WaitFor([&] { return t.dialogs > 0 && !EditorPeek::Printing(*editor); }, 60000);
+         ending.ended = WaitFor([&] { return t.dialogs > 0 && !EditorPeek::Printing(*editor); });
          editor->DebugMessage.RemoveHandler(token);
          return ending;
        }},
       {"EditorWindowPreviewPrint", {"wndEditor::previewPrintPressed"}, true, kPDF,
        [](T& t, const QString&) {
          auto* w = t.OpenDemo<wndEditor>(QStringLiteral("Editor"));
-         if (!w || !WaitFor([&] { return w->editorDemo()->isReady(); }, 60000)) return Ending();
+         if (!w || !WaitFor([&] { return w->editorDemo()->isReady(); })) return Ending();
          bool loaded = false;
          const auto token = w->previewViewer()->DocumentComplete.AddHandler([&](const QString&) { loaded = true; });
          w->main()->SelectedPanelIndex(1);
-         WaitFor([&] { return loaded; }, 60000);
+         WaitFor([&] { return loaded; });
          w->previewViewer()->DocumentComplete.RemoveHandler(token);
          return T::viewerEnding(w->previewViewer(),
                                 [&] { realinput::Click(w->previewPrint(), middle(w->previewPrint())); });

@@ -138,7 +138,7 @@ void OnLineEditor(Input& in, std::function<QLineEdit*()> line) {
     QLineEdit* l = line();
     if (!l || !l->isVisible()) return false;
     realinput::Click(l, {l->width() - 4.0, l->height() / 2.0});
-    return WaitFor([l] { return QApplication::focusWidget() == l; }, 3000);
+    return WaitFor([l] { return QApplication::focusWidget() == l; });
   };
   in.selectFirstWord = [in, line] {
     QLineEdit* l = line();
@@ -146,7 +146,7 @@ void OnLineEditor(Input& in, std::function<QLineEdit*()> line) {
     const auto at = LineWordPoint(l);
     if (!at) return false;
     realinput::DoubleClick(l, *at);
-    return WaitFor([in] { return !in.selected().isEmpty(); }, 3000);
+    return WaitFor([in] { return !in.selected().isEmpty(); });
   };
 }
 
@@ -158,7 +158,7 @@ void OnAreaEditor(Input& in, std::function<QTextEdit*()> area) {
     QTextEdit* a = area();
     if (!a || !a->isVisible()) return false;
     realinput::Click(a->viewport(), {a->viewport()->width() / 2.0, a->viewport()->height() - 6.0});
-    return WaitFor([a] { return QApplication::focusWidget() == a; }, 3000);
+    return WaitFor([a] { return QApplication::focusWidget() == a; });
   };
   in.selectFirstWord = [in, area] {
     QTextEdit* a = area();
@@ -166,7 +166,7 @@ void OnAreaEditor(Input& in, std::function<QTextEdit*()> area) {
     QTextCursor at(a->document());
     at.setPosition(2);
     realinput::DoubleClick(a->viewport(), QRectF(a->cursorRect(at)).center());
-    return WaitFor([in] { return !in.selected().isEmpty(); }, 3000);
+    return WaitFor([in] { return !in.selected().isEmpty(); });
   };
 }
 
@@ -224,7 +224,7 @@ Input FieldLabelInput(QWidget* window, KestovaFieldLabel* label, fw::DesktopChec
       for (int clicks = 0; clicks < 3 && (field()->ReadOnly() != !on || box->Value() != on); ++clicks)
         realinput::Click(box, {8, box->Height() / 2.0});
     }
-    return WaitFor([field, on] { return field() && field()->ReadOnly() == !on; }, 3000);
+    return WaitFor([field, on] { return field() && field()->ReadOnly() == !on; });
   };
   in.type = [window](int k, Qt::KeyboardModifiers m, const QString& t) { return TypeOnWindow(window, k, m, t); };
   return in;
@@ -248,7 +248,7 @@ Input DrawnFieldInput(QWidget* window, KestovaTextField* drawn) {
     // Read-only, the field opens no editor for the click and keeps the
     // focus it had (its canvas's, as the program made it read-only).
     if (d->ReadOnly()) return !line() && QApplication::focusWidget() == d.data();
-    return WaitFor([line] { return line() && QApplication::focusWidget() == line(); }, 3000);
+    return WaitFor([line] { return line() && QApplication::focusWidget() == line(); });
   };
   in.setText = [d](const QString& t) { d->Text(t); };
   in.editable = [d](bool on) {
@@ -285,7 +285,7 @@ class Marks {
     const char* report = kind == Web::Code ? "cursorpos" : "consolelog";
     control->ExecuteJavaScript(
         QStringLiteral("setTimeout(function () { triggerServerEvent('%1', ['%2']); }, 300);").arg(report, mark));
-    return WaitFor([&] { return heard_.contains(mark); }, 20000);
+    return WaitFor([&] { return heard_.contains(mark); });
   }
 
  private:
@@ -335,7 +335,7 @@ Input WebInput(QWidget* window, KestovaWebUIControl* control, Web kind, std::sha
   marks->Follow(control);
   const WebScripts s = ScriptsOf(kind);
   auto eval = [c](const QString& script) {
-    return c ? c->ExecuteJavaScriptSyncValue(script, 30000) : fw::Variant();
+    return c ? c->ExecuteJavaScriptSyncValue(script, kestova::test::TestWaitMilliseconds()) : fw::Variant();
   };
   auto truth = [eval](const QString& script) { return fw::DesktopHTMLViewer::PageBoolean(eval(script)); };
   in.text = [eval, s] { return eval(QString::fromLatin1(s.text)).ToString(); };
@@ -344,7 +344,7 @@ Input WebInput(QWidget* window, KestovaWebUIControl* control, Web kind, std::sha
     if (kind == Web::Code) static_cast<KestovaSyntaxEditor*>(c.data())->Text(t);
     else if (kind == Web::Simple) static_cast<KestovaSimpleEditor*>(c.data())->HTML(QStringLiteral("<p>%1</p>").arg(t));
     else static_cast<KestovaEditor*>(c.data())->HTML(QStringLiteral("<p>%1</p>").arg(t));
-    WaitFor([&] { return eval(QString::fromLatin1(s.text)).ToString() == t; }, 20000);
+    WaitFor([&] { return eval(QString::fromLatin1(s.text)).ToString() == t; });
   };
   in.forgetHistory = [c, kind] {
     if (kind == Web::Code) static_cast<KestovaSyntaxEditor*>(c.data())->ClearHistory();
@@ -354,7 +354,7 @@ Input WebInput(QWidget* window, KestovaWebUIControl* control, Web kind, std::sha
   in.canUndo = [truth, s] { return truth(QString::fromLatin1(s.canUndo)); };
   in.editable = [owner, truth, s](bool on) {
     owner(on);
-    return WaitFor([&] { return truth(QString::fromLatin1(s.readOnly)) == !on; }, 20000);
+    return WaitFor([&] { return truth(QString::fromLatin1(s.readOnly)) == !on; });
   };
   // Where on the view the element of `script` lies, from its point at the
   // given fractions of its box.
@@ -371,11 +371,14 @@ Input WebInput(QWidget* window, KestovaWebUIControl* control, Web kind, std::sha
                                 .arg(area));
     if (!at) return false;
     realinput::Click(c, *at);
-    return WaitFor([&] { return c->window()->focusWidget() && c->isAncestorOf(c->window()->focusWidget()) &&
-                                truth(QString::fromLatin1(s.focused)); },
-                   10000) ||
-           WaitFor([&] { return QApplication::focusWidget() == c.data() && truth(QString::fromLatin1(s.focused)); },
-                   1000);
+    // The keys reach the page through the view's own child, or through the
+    // view itself where it holds the focus.
+    return WaitFor([&] {
+      if (!c) return false;
+      QWidget* f = c->window()->focusWidget();
+      return ((f && c->isAncestorOf(f)) || QApplication::focusWidget() == c.data()) &&
+             truth(QString::fromLatin1(s.focused));
+    });
   };
   in.selectFirstWord = [c, kind, pointOf, area, in] {
     // The middle of the word's third character.
@@ -390,7 +393,7 @@ Input WebInput(QWidget* window, KestovaWebUIControl* control, Web kind, std::sha
     const auto at = pointOf(script);
     if (!at) return false;
     realinput::DoubleClick(c, *at);
-    return WaitFor([&] { return !in.selected().isEmpty(); }, 10000);
+    return WaitFor([&] { return !in.selected().isEmpty(); });
   };
   // Keys counted as the page's document hears their release.
   eval(QStringLiteral("if (window.kestovaKeysUp === undefined) { window.kestovaKeysUp = 0;"
@@ -398,7 +401,7 @@ Input WebInput(QWidget* window, KestovaWebUIControl* control, Web kind, std::sha
   in.type = [window, eval](int key, Qt::KeyboardModifiers mods, const QString& text) {
     const int64_t before = eval(QStringLiteral("window.kestovaKeysUp;")).IntegerValue();
     realinput::Key(window, key, mods, text);
-    return WaitFor([&] { return eval(QStringLiteral("window.kestovaKeysUp;")).IntegerValue() > before; }, 10000);
+    return WaitFor([&] { return eval(QStringLiteral("window.kestovaKeysUp;")).IntegerValue() > before; });
   };
   in.settle = [c, marks, kind] { return marks->After(c, kind); };
   return in;
@@ -474,7 +477,7 @@ class ReadOnlyEdits : public demotest::DemoFromMainWindow, public ::testing::Wit
     if (!w->MenuBar()) w->MenuBar(MainMenuBar::Instance());
     w->Show();
     QApplication::setActiveWindow(w);
-    return WaitFor([w] { return w->isActiveWindow(); }, 3000) ? w : nullptr;
+    return WaitFor([w] { return w->isActiveWindow(); }) ? w : nullptr;
   }
   std::shared_ptr<Marks> marks = std::make_shared<Marks>();
 
@@ -529,7 +532,7 @@ Input AloneFieldLabel(ReadOnlyEdits& t) {
   label->AddControl(field);
   label->Opening = [label, field] { label->Field(field); };
   t.OpenAlone();
-  WaitFor([field] { return field->isVisible(); }, 3000);
+  WaitFor([field] { return field->isVisible(); });
   return FieldLabelInput(label->window(), label);
 }
 
@@ -541,7 +544,7 @@ Input AloneDrawnField(ReadOnlyEdits& t) {
 template <typename T>
 Input AloneWeb(ReadOnlyEdits& t, Web kind, std::function<void(T*, bool)> owner) {
   auto* control = Alone<T>(t, 600, 400);
-  if (!WaitFor([control] { return control->isReady(); }, 30000)) return {};
+  if (!WaitFor([control] { return control->isReady(); })) return {};
   return WebInput(control->window(), control, kind, t.marks, [control, owner](bool on) { owner(control, on); });
 }
 
@@ -552,7 +555,7 @@ Input AloneRichEditor(ReadOnlyEdits& t, bool disabled) {
   auto* editor = t.Add<KestovaEditor>(20, 20, 600, 400);
   editor->AddEditMenuHandlers();
   t.OpenAlone();
-  if (!WaitFor([editor] { return editor->isReady(); }, 30000)) return {};
+  if (!WaitFor([editor] { return editor->isReady(); })) return {};
   Input in = WebInput(editor->window(), editor, Web::Rich, t.marks, [editor, disabled](bool on) {
     if (disabled) editor->Enabled(on);
     else editor->ReadOnly(!on);
@@ -579,7 +582,7 @@ Input SimpleEditorSizeField(ReadOnlyEdits& t) {
   // The Formatting page.
   w->TabPanel1()->SelectedPanelIndex(3);
   fw::DesktopTextField* size = w->txtSize();
-  if (!WaitFor([size] { return size->isVisible(); }, 3000)) return {};
+  if (!WaitFor([size] { return size->isVisible(); })) return {};
   return FieldInput(w, size);
 }
 
@@ -598,7 +601,7 @@ Input TextFieldWindow(ReadOnlyEdits& t) {
 bool PressOnPage(fw::DesktopTabPanel* panel, int page, fw::DesktopButton* button) {
   if (!panel || !button) return false;
   panel->SelectedPanelIndex(page);
-  if (!WaitFor([button] { return button->isVisible(); }, 3000) || !button->Enabled()) return false;
+  if (!WaitFor([button] { return button->isVisible(); }) || !button->Enabled()) return false;
   realinput::Click(button, {button->Width() / 2.0, button->Height() / 2.0});
   return true;
 }
@@ -609,14 +612,14 @@ Input EditorWindow(ReadOnlyEdits& t, bool byReadOnly) {
   auto* w = t.OpenWindow<wndEditor>("Editor");
   if (!w) return {};
   KestovaEditor* editor = w->editorDemo();
-  if (!WaitFor([editor] { return editor->isReady(); }, 30000)) return {};
+  if (!WaitFor([editor] { return editor->isReady(); })) return {};
   QPointer<fw::DesktopCheckBox> box = byReadOnly ? w->basicsReadOnly() : w->basicsEnabled();
   QPointer<wndEditor> window(w);
   Input in = WebInput(w, editor, Web::Rich, t.marks, [box, byReadOnly, window](bool on) {
     if (box->Value() == (byReadOnly ? !on : on)) return;
     // The box is on the Basics page.
     window->sidebar()->SelectedPanelIndex(0);
-    WaitFor([&] { return box->isVisible(); }, 3000);
+    WaitFor([&] { return box->isVisible(); });
     realinput::Click(box, {8, box->Height() / 2.0});
   });
   in.selectableReadOnly = byReadOnly;
@@ -640,7 +643,7 @@ Input SimpleEditorWindow(ReadOnlyEdits& t) {
   auto* w = t.OpenWindow<windowSimpleEditor>("SimpleEditor");
   if (!w) return {};
   KestovaSimpleEditor* editor = w->kwhMain();
-  if (!WaitFor([editor] { return editor->isReady(); }, 30000)) return {};
+  if (!WaitFor([editor] { return editor->isReady(); })) return {};
   QPointer<fw::DesktopButton> toggle = demotest::ControlOf<fw::DesktopButton>(w, QStringLiteral("btnToggleEnabled"));
   QPointer<KestovaSimpleEditor> e(editor);
   QPointer<windowSimpleEditor> window(w);
@@ -648,7 +651,7 @@ Input SimpleEditorWindow(ReadOnlyEdits& t) {
     if (e->Enabled() == on) return;
     // The button is on the Basics page.
     window->TabPanel1()->SelectedPanelIndex(0);
-    WaitFor([&] { return toggle->isVisible(); }, 3000);
+    WaitFor([&] { return toggle->isVisible(); });
     realinput::Click(toggle, {toggle->Width() / 2.0, toggle->Height() / 2.0});
   });
   // The Editing page's buttons.
@@ -670,14 +673,14 @@ Input SyntaxWindow(ReadOnlyEdits& t) {
   auto* w = t.OpenWindow<wndSyntax>("SyntaxEditor");
   if (!w) return {};
   KestovaSyntaxEditor* editor = w->kseMain();
-  if (!WaitFor([editor] { return editor->isReady(); }, 30000)) return {};
+  if (!WaitFor([editor] { return editor->isReady(); })) return {};
   QPointer<fw::DesktopCheckBox> box = w->chkEnabled();
   QPointer<wndSyntax> window(w);
   Input in = WebInput(w, editor, Web::Code, t.marks, [box, window](bool on) {
     if (box->Value() == on) return;
     // The box is on the General page.
     window->TabPanel1()->SelectedPanelIndex(0);
-    WaitFor([&] { return box->isVisible(); }, 3000);
+    WaitFor([&] { return box->isVisible(); });
     realinput::Click(box, {8, box->Height() / 2.0});
   });
   // The Selection page's Undo button.
@@ -705,8 +708,8 @@ TEST_P(ReadOnlyEdits, TheTextStaysWhileReadOnly) {
   ASSERT_TRUE(in.type(s.typed.at(0).unicode() >= 'a' ? Qt::Key_A + (s.typed.at(0).unicode() - 'a')
                                                      : Qt::Key_0 + (s.typed.at(0).unicode() - '0'),
                       Qt::NoModifier, s.typed));
-  ASSERT_TRUE(WaitFor([&] { return in.text() == s.Held(); }, 10000)) << in.text().toStdString();
-  ASSERT_TRUE(WaitFor([&] { return in.canUndo(); }, 10000)) << "the typed letter never reached the history";
+  ASSERT_TRUE(WaitFor([&] { return in.text() == s.Held(); })) << in.text().toStdString();
+  ASSERT_TRUE(WaitFor([&] { return in.canUndo(); })) << "the typed letter never reached the history";
   // The focus stays where the letter went: the page's report of the edit
   // alone lets the Edit menu's Undo take it back.
   ASSERT_TRUE(in.settle());
@@ -741,9 +744,9 @@ TEST_P(ReadOnlyEdits, TheTextStaysWhileReadOnly) {
     EXPECT_EQ(in.text(), held);
     if (c.edit == Edit::Copy) {
       const QString copied = selects ? s.word : s.pasted;
-      EXPECT_TRUE(WaitFor([&] { return clipboard->text() == copied; }, 5000)) << clipboard->text().toStdString();
+      EXPECT_TRUE(WaitFor([&] { return clipboard->text() == copied; })) << clipboard->text().toStdString();
     } else if (c.edit == Edit::SelectAll && selects) {
-      EXPECT_TRUE(WaitFor([&] { return in.selected().contains(held); }, 5000)) << in.selected().toStdString();
+      EXPECT_TRUE(WaitFor([&] { return in.selected().contains(held); })) << in.selected().toStdString();
     } else if (c.edit == Edit::Undo) {
       // The refused step is still there: editable again, one Ctrl+Z takes
       // the letter back.
@@ -752,19 +755,19 @@ TEST_P(ReadOnlyEdits, TheTextStaysWhileReadOnly) {
       const Keys undo = KeysOf(Edit::Undo);
       ASSERT_TRUE(in.type(undo.key, undo.mods, QString::fromLatin1(undo.text)));
       ASSERT_TRUE(in.settle());
-      EXPECT_TRUE(WaitFor([&] { return in.text() == s.initial; }, 5000)) << in.text().toStdString();
+      EXPECT_TRUE(WaitFor([&] { return in.text() == s.initial; })) << in.text().toStdString();
     }
     return;
   }
   // The spaces round what went are the editor's: a browser deletes the
   // space after a word selected by a double click with it.
   const auto holds = [&](const QString& want) {
-    return WaitFor([&] { return in.text().simplified() == want.simplified(); }, 5000);
+    return WaitFor([&] { return in.text().simplified() == want.simplified(); });
   };
   switch (c.edit) {
     case Edit::Cut:
       EXPECT_TRUE(holds(rest)) << in.text().toStdString();
-      EXPECT_TRUE(WaitFor([&] { return clipboard->text() == s.word; }, 5000)) << clipboard->text().toStdString();
+      EXPECT_TRUE(WaitFor([&] { return clipboard->text() == s.word; })) << clipboard->text().toStdString();
       break;
     case Edit::Paste:
       EXPECT_TRUE(holds(s.pasted + rest)) << in.text().toStdString();

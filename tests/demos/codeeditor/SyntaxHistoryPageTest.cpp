@@ -36,8 +36,8 @@ class SyntaxWindowHistory : public SyntaxPage, public ::testing::WithParamInterf
   void SetUp() override {
     SyntaxPage::SetUp();
     ASSERT_TRUE(demotest::ShowActive(w));
-    ASSERT_TRUE(WaitFor([&] { return Log().contains(QStringLiteral("GotFocus\t")); }, 10000));
-    ASSERT_TRUE(WaitFor([&] { return rowDrawn(0); }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return Log().contains(QStringLiteral("GotFocus\t")); }));
+    ASSERT_TRUE(WaitFor([&] { return rowDrawn(0); }));
   }
 
   QString pageLine(int row) {
@@ -59,7 +59,7 @@ class SyntaxWindowHistory : public SyntaxPage, public ::testing::WithParamInterf
              pageBoolean("window.editor.getSession().getUndoManager().hasRedo();") == redo &&
              Flags::Undo(*editor) == undo && Flags::Redo(*editor) == redo;
     };
-    if (WaitFor(are, 10000)) return ::testing::AssertionSuccess();
+    if (WaitFor(are)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "stored " << Flags::Undo(*editor) << Flags::Redo(*editor) << ", wanted "
                                          << undo << redo;
   }
@@ -72,10 +72,10 @@ TEST_P(SyntaxWindowHistory, EditUndoTakesTheFirstLetterBackAtOnce) {
   // The window's ClearHistory button, on its Selection page.
   fw::DesktopButton* reset = w->btnReset();
   w->TabPanel1()->SelectedPanelIndex(1);
-  ASSERT_TRUE(WaitFor([&] { return reset->isVisible(); }, 5000));
+  ASSERT_TRUE(WaitFor([&] { return reset->isVisible(); }));
   realinput::Click(reset, QPointF(reset->Width() / 2.0, reset->Height() / 2.0));
   // The page's history; the flags come with the focus's return.
-  ASSERT_TRUE(WaitFor([&] { return !pageBoolean("window.editor.getSession().getUndoManager().hasUndo();"); }, 10000));
+  ASSERT_TRUE(WaitFor([&] { return !pageBoolean("window.editor.getSession().getUndoManager().hasUndo();"); }));
 
   // Back in the editor, past the end of the first line.
   const std::optional<QPointF> at = PastTheEndOf(0, [this](const QString& script) { return text(script); });
@@ -86,12 +86,11 @@ TEST_P(SyntaxWindowHistory, EditUndoTakesTheFirstLetterBackAtOnce) {
       [&] {
         return focused() && text(QStringLiteral("(function() { var p = window.editor.getCursorPosition();"
                                                 " return p.row + ',' + p.column; })();")) == end;
-      },
-      10000));
+      }));
   ASSERT_TRUE(flagsBecome(false, false));
 
   realinput::Key(w, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
-  ASSERT_TRUE(WaitFor([&] { return pageLine(0) == line + QLatin1Char('q'); }, 10000)) << pageLine(0).toStdString();
+  ASSERT_TRUE(WaitFor([&] { return pageLine(0) == line + QLatin1Char('q'); })) << pageLine(0).toStdString();
   EXPECT_TRUE(flagsBecome(true, false)) << "after the first edit";
   ASSERT_TRUE(focused());
 
@@ -101,13 +100,13 @@ TEST_P(SyntaxWindowHistory, EditUndoTakesTheFirstLetterBackAtOnce) {
   } else {
     realinput::Chord(w, Qt::Key_Control, Qt::Key_Z, QStringLiteral("\x1a"));
   }
-  EXPECT_TRUE(WaitFor([&] { return pageLine(0) == line; }, 10000)) << pageLine(0).toStdString();
+  EXPECT_TRUE(WaitFor([&] { return pageLine(0) == line; })) << pageLine(0).toStdString();
   EXPECT_TRUE(flagsBecome(false, true)) << "after the undo to the start";
 
   // The window's menu has no Redo: its keys.
-  ASSERT_TRUE(WaitFor([&] { return focused(); }, 10000));
+  ASSERT_TRUE(WaitFor([&] { return focused(); }));
   realinput::Chord(w, Qt::Key_Control, Qt::Key_Y, QStringLiteral("\x19"));
-  EXPECT_TRUE(WaitFor([&] { return pageLine(0) == line + QLatin1Char('q'); }, 10000)) << pageLine(0).toStdString();
+  EXPECT_TRUE(WaitFor([&] { return pageLine(0) == line + QLatin1Char('q'); })) << pageLine(0).toStdString();
   EXPECT_TRUE(flagsBecome(true, false)) << "after the redo";
 }
 

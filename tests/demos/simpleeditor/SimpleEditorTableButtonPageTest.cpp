@@ -52,7 +52,9 @@ class SimpleEditorWindowTableButton : public SimpleEditorWindow, public ::testin
     fw::DesktopWindow::SetModalHook(std::move(previousModal_));
     SimpleEditorWindow::TearDown();
   }
-  fw::Variant eval(const QString& script) { return editor->ExecuteJavaScriptSyncValue(script, 30000); }
+  fw::Variant eval(const QString& script) {
+    return editor->ExecuteJavaScriptSyncValue(script, kestova::test::TestWaitMilliseconds());
+  }
   std::optional<QPointF> centreOf(const QString& selector) {
     const QStringList at =
         eval(QStringLiteral("(function () { var e = document.querySelector('%1'); if (!e) return '';"

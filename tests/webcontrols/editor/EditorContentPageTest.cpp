@@ -306,7 +306,10 @@ TEST_F(EditorContentPageTest, PictureFilesReachThePageAndReadBackTheSame) {
   host->InsertImage(fw::New<fw::FolderItem>(small));
   host->Insert(QStringLiteral("<p>between</p>"), false);
   host->InsertImage(fw::New<fw::FolderItem>(large), fw::New<fw::Pair>(Variant(QStringLiteral("n")), Variant(2)));
-  ASSERT_TRUE(WaitUntil([&] { return text(QStringLiteral("document.querySelectorAll('.sun-editor-editable img').length + '';")) == QLatin1String("2"); }, 60000));
+  ASSERT_TRUE(WaitUntil([&] {
+    return text(QStringLiteral("document.querySelectorAll('.sun-editor-editable img').length + '';")) ==
+           QLatin1String("2");
+  }));
   // In the order sent.
   EXPECT_TRUE(truth(QStringLiteral("var area = document.querySelector('.sun-editor-editable');"
                                    "var imgs = area.querySelectorAll('img'), p = Array.from(area.querySelectorAll('p'))"
@@ -374,8 +377,7 @@ TEST_F(EditorContentPageTest, ASubclassesInsertHasThePictureFilesFragments) {
       [&] {
         return truth(QStringLiteral("Array.from(document.querySelectorAll('.sun-editor-editable p'))"
                                     ".some(function (p) { return p.textContent === 'after'; });"));
-      },
-      60000));
+      }));
   EXPECT_EQ(handed, (QStringList{QStringLiteral("framed.png"), QStringLiteral("kept.png"), QStringLiteral("plain.png")}));
   // (The library puts a picture inserted right after another before it.)
   EXPECT_EQ(text(QStringLiteral("Array.from(document.querySelectorAll('.sun-editor-editable img')).map(function (i) {"

@@ -48,7 +48,7 @@ class SyntaxEditorHistory : public WebPageTest, public ::testing::WithParamInter
     Window()->MenuBar(fw::New<EditBar>());
     WaitReady();
     QApplication::setActiveWindow(Window());
-    ASSERT_TRUE(WaitUntil([&] { return Window()->isActiveWindow(); }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return Window()->isActiveWindow(); }));
     ASSERT_TRUE(WaitUntil([&] { return rowDrawn(); }));
   }
 
@@ -67,7 +67,7 @@ class SyntaxEditorHistory : public WebPageTest, public ::testing::WithParamInter
            editor->canUndo_ == undo && editor->canRedo_ == redo;
   }
   ::testing::AssertionResult flagsBecome(bool undo, bool redo) {
-    if (WaitUntil([&] { return flagsAre(undo, redo); }, 10000)) return ::testing::AssertionSuccess();
+    if (WaitUntil([&] { return flagsAre(undo, redo); })) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
            << "stored " << editor->canUndo_ << editor->canRedo_ << ", page "
            << pageBoolean("window.editor.getSession().getUndoManager().hasUndo();")
@@ -110,13 +110,13 @@ TEST_P(SyntaxEditorHistory, TheFirstEditIsUndoneAndRedoneAtOnce) {
   ASSERT_TRUE(focused());
 
   step(true);
-  EXPECT_TRUE(WaitUntil([&] { return pageText().isEmpty(); }, 10000)) << pageText().toStdString();
+  EXPECT_TRUE(WaitUntil([&] { return pageText().isEmpty(); })) << pageText().toStdString();
   EXPECT_TRUE(flagsBecome(false, true)) << "after the undo to the start";
 
   // The keys go back to the editor after the menu.
   ASSERT_TRUE(WaitUntil([&] { return focused(); }));
   step(false);
-  EXPECT_TRUE(WaitUntil([&] { return pageText() == QLatin1String("a"); }, 10000)) << pageText().toStdString();
+  EXPECT_TRUE(WaitUntil([&] { return pageText() == QLatin1String("a"); })) << pageText().toStdString();
   EXPECT_TRUE(flagsBecome(true, false)) << "after the redo";
 }
 

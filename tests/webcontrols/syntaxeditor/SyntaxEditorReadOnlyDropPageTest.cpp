@@ -57,7 +57,7 @@ TEST_P(SyntaxEditorReadOnlyDrop, TakesTheTextOnlyWhileEditable) {
   Send(QStringLiteral("flush"), QStringLiteral("[]"));
   // The insertion is a script of its own, sent after the drop's report.
   const QString want = editable ? QStringLiteral("kepthi") : QStringLiteral("kept");
-  EXPECT_TRUE(WaitUntil([&] { return Eval(QStringLiteral("window.editor.getValue();")).ToString() == want; }, 5000))
+  EXPECT_TRUE(WaitUntil([&] { return Eval(QStringLiteral("window.editor.getValue();")).ToString() == want; }))
       << Eval(QStringLiteral("window.editor.getValue();")).ToString().toStdString();
   EXPECT_EQ(heard, handled ? 1 : 0);
   EXPECT_EQ(Eval(QStringLiteral("document.getElementById('dropzone').style.display;")).ToString(),

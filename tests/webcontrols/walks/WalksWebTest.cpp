@@ -28,10 +28,9 @@
 namespace walks {
 namespace {
 
-constexpr int kPageMilliseconds = 20000;
-
 bool Truth(fw::DesktopHTMLViewer* view, const QString& script) {
-  return fw::DesktopHTMLViewer::PageBoolean(view->ExecuteJavaScriptSyncValue(script));
+  return fw::DesktopHTMLViewer::PageBoolean(
+      view->ExecuteJavaScriptSyncValue(script, kestova::test::TestWaitMilliseconds()));
 }
 
 // ---- The editor ------------------------------------------------------------------------------
@@ -67,16 +66,13 @@ Rig EditorOnExecuteEvent(Walks& t) {
   editor->RegisterShortcut(shortcut(QStringLiteral("B"), QStringLiteral("F9")));
   editor->HTML(QStringLiteral("<p>abc</p>"));
   t.OpenWindow();
-  EXPECT_TRUE(kestova::test::WaitFor([editor] { return editor->isReady(); }, kPageMilliseconds))
-      << "the page never got ready";
-  EXPECT_TRUE(kestova::test::WaitFor([editor] { return Truth(editor, kestova::test::EditorLaidOutScript()); },
-                                     kPageMilliseconds));
+  EXPECT_TRUE(kestova::test::WaitFor([editor] { return editor->isReady(); })) << "the page never got ready";
+  EXPECT_TRUE(kestova::test::WaitFor([editor] { return Truth(editor, kestova::test::EditorLaidOutScript()); }));
   editor->SetFocus();
   EXPECT_TRUE(kestova::test::WaitFor(
       [editor] {
         return Truth(editor, QStringLiteral("document.activeElement === editor.core.context.element.wysiwyg;"));
-      },
-      kPageMilliseconds))
+      }))
       << "the page never had the focus";
   const QPointer<ShortcutEditor> held(editor);
   editor->ShortcutPressed = [&t, held](const fw::Ref<KestovaEditorShortcut>&) {
@@ -95,7 +91,7 @@ Rig EditorOnExecuteEvent(Walks& t) {
   };
   rig.act = [&t, editor] {
     realinput::Key(editor, Qt::Key_F9, Qt::NoModifier, QString());
-    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.raises > 0; }, kPageMilliseconds))
+    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.raises > 0; }))
         << "the page's message never raised ShortcutPressed";
     // The page's further messages, one for each entry it matched.
     for (int i = 0; i < 20 && t.Window(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -150,8 +146,7 @@ Rig MapViewerRemoveAllPopups(Walks& t) {
     return p;
   };
   t.OpenWindow();
-  EXPECT_TRUE(kestova::test::WaitFor([viewer] { return viewer->isReady(); }, kPageMilliseconds))
-      << "the page never got ready";
+  EXPECT_TRUE(kestova::test::WaitFor([viewer] { return viewer->isReady(); })) << "the page never got ready";
   for (const char* name : {"A", "B", "C", "D"}) {
     const auto p = popup(QString::fromLatin1(name));
     viewer->AddPopup(p);
