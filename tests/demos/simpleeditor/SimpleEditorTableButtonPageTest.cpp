@@ -132,9 +132,12 @@ TEST_P(SimpleEditorWindowTableButton, OpensTheDialogOnceOnlyACaretIsLeft) {
   ASSERT_TRUE(at.has_value());
   realinput::Click(editor, *at);
   ASSERT_TRUE(WaitFor([&] { return eval(QStringLiteral("window.kestovaClicks;")).IntegerValue() >= 1; }));
-  // A selection report of the page's own after it, which the editor stores.
+  // A selection report of the page's own after it, which the editor stores:
+  // the page's messages come in order, so the button's has come by then. A
+  // dialog that took the focus and gave it back makes the page report its own
+  // selection after that one, so an opened dialog ends the wait too.
   editor->ExecuteJavaScript(QStringLiteral("triggerServerEvent('selChange', [7, 0, '', 'api']);"));
-  ASSERT_TRUE(WaitFor([&] { return Peek::SelStartField(*editor) == 7; }));
+  ASSERT_TRUE(WaitFor([&] { return Peek::SelStartField(*editor) == 7 || !opened.isEmpty(); }));
   EXPECT_EQ(opened.count(QStringLiteral("Insert Table")), before == Before::Selected ? 0 : 1)
       << opened.join(QStringLiteral(", ")).toStdString();
 }
