@@ -726,18 +726,7 @@ void KestovaWall::revealFocus(QWidget* focused, const fw::Rect& where) {
   // wall's own runs, the bars' changes are not scrolls, and the pass puts
   // the items where the bars stand as it ends.
   if (!hasRecords_ || isScrolling_ || !vert_ || !horz_ || focused == vert_ || focused == horz_) return;
-  const int viewHeight = Height() - (horz_->Visible() ? horz_->Height() : 0);
-  const int viewWidth = Width() - (vert_->Visible() ? vert_->Width() : 0);
-  // A direction scrolls only while the items overflow it (the bar has a
-  // range); the bar's ValueChanged scrolls, as a wheel turn's does.
-  const auto reveal = [](fw::DesktopScrollbar& bar, double start, double length, int view) {
-    const int64_t steps = fw::RevealSteps(start, length, view);
-    if (steps == 0 || bar.MaximumValue() <= 0) return;
-    bar.Value(int(std::clamp<int64_t>(int64_t(std::max(0, bar.Value())) + steps, 0, bar.MaximumValue())));
-  };
-  reveal(*vert_, where.Top, where.Height, viewHeight);
-  if (!vert_ || !horz_) return;
-  reveal(*horz_, where.Left, where.Width, viewWidth);
+  fw::RevealByBars(Width(), Height(), vert_, horz_, where);
 }
 
 // ---------------------------------------------------------------------------

@@ -135,19 +135,7 @@ void ScrollingPanel::Scroll() {
 
 void ScrollingPanel::revealFocus(QWidget* focused, const fw::Rect& where) {
   if (!controlDefault_ || !vert_ || !horz_ || focused == vert_ || focused == horz_) return;
-  // The view is the panel less the bars that show; a direction scrolls only
-  // while its content overflows, as the bars' own range says.
-  const int viewHeight = Height() - (horz_->Visible() ? horz_->Height() : 0);
-  const int viewWidth = Width() - (vert_->Visible() ? vert_->Width() : 0);
-  const auto reveal = [](fw::DesktopScrollbar& bar, double start, double length, int view) {
-    const int64_t steps = fw::RevealSteps(start, length, view);
-    if (steps == 0 || bar.MaximumValue() <= 0) return;
-    // The bar's ValueChanged scrolls, as a wheel turn's does.
-    bar.Value(int(std::clamp<int64_t>(int64_t(std::max(0, bar.Value())) + steps, 0, bar.MaximumValue())));
-  };
-  reveal(*vert_, where.Top, where.Height, viewHeight);
-  if (!horz_ || !vert_) return;
-  reveal(*horz_, where.Left, where.Width, viewWidth);
+  fw::RevealByBars(Width(), Height(), vert_, horz_, where);
 }
 
 void ScrollingPanel::wheel(int deltaX, int deltaY) {

@@ -1,6 +1,7 @@
 #include "framework/ui/FocusInView.h"
 
 #include "framework/core/Barrier.h"
+#include "framework/ui/DesktopScrollbar.h"
 #include "framework/ui/DesktopUIControl.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <QRect>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -137,6 +139,22 @@ double RevealScroll(double top, double height, double viewHeight, double margin)
 int64_t RevealSteps(double top, double height, double viewHeight, double margin) {
   const double points = RevealScroll(top, height, viewHeight, margin);
   return int64_t(points > 0 ? std::ceil(points) : std::floor(points));
+}
+
+void RevealByBars(int width, int height, const QPointer<DesktopScrollbar>& vert,
+                  const QPointer<DesktopScrollbar>& horz, const Rect& where) {
+  if (!vert || !horz) return;
+  // The view is the host less the bars that show.
+  const int viewHeight = height - (horz->Visible() ? horz->Height() : 0);
+  const int viewWidth = width - (vert->Visible() ? vert->Width() : 0);
+  const auto reveal = [](DesktopScrollbar& bar, double start, double length, int view) {
+    const int64_t steps = RevealSteps(start, length, view);
+    if (steps == 0 || bar.MaximumValue() <= 0) return;
+    bar.Value(int(std::clamp<int64_t>(int64_t(std::max(0, bar.Value())) + steps, 0, bar.MaximumValue())));
+  };
+  reveal(*vert, where.Top, where.Height, viewHeight);
+  if (!vert || !horz) return;
+  reveal(*horz, where.Left, where.Width, viewWidth);
 }
 
 }  // namespace fw

@@ -19,12 +19,15 @@
 
 #include "framework/core/Geometry.h"
 
+#include <QPointer>
+
 #include <functional>
 
 class QWidget;
 
 namespace fw {
 
+class DesktopScrollbar;
 class DesktopUIControl;
 
 // The handler runs through the barrier, after Qt has moved the focus
@@ -45,5 +48,14 @@ double RevealScroll(double top, double height, double viewHeight, double margin 
 // place the content stands: content that stands on whole points then shows
 // the control's edge whole.
 int64_t RevealSteps(double top, double height, double viewHeight, double margin = 50);
+
+// For a host of width by height points whose content two bars of its own
+// scroll (vert along its right edge, horz along its bottom): moves each bar
+// by RevealSteps so the place shows in what the bars that show leave of
+// the view. A direction scrolls only while its bar has a range; the bar's
+// ValueChanged does the scrolling, as a wheel turn's does, and may run a
+// program's handler, so the second bar is read again after the first moved.
+void RevealByBars(int width, int height, const QPointer<DesktopScrollbar>& vert,
+                  const QPointer<DesktopScrollbar>& horz, const Rect& where);
 
 }  // namespace fw

@@ -52,6 +52,7 @@
 #include "tests/support/CloseDuringWait.h"
 #include "tests/support/RaiseClosed.h"
 #include "tests/support/RealInput.h"
+#include "tests/support/RowInput.h"
 #include "tests/support/Wait.h"
 
 #include <gtest/gtest.h>
@@ -181,12 +182,7 @@ class RaiseClosedWindow : public demotest::DemoFromMainWindow, public ::testing:
 
  protected:
   void TearDown() override {
-    delete timers;
-    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-    // The next row's press begins with no button held and the pointer out.
-    if (demo_ && (realinput::detail::Held() & Qt::LeftButton)) realinput::Release(demo_, {-10, -10});
-    if (demo_) realinput::Move(demo_, {-10, -10});
-    realinput::detail::Held() = Qt::NoButton;
+    rowinput::EndRow(timers, demo_);
     fw::DesktopWindow::SetModalHook(std::move(previousModal_));
     DemoFromMainWindow::TearDown();
   }

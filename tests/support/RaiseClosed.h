@@ -17,6 +17,7 @@
 #include "tests/support/CloseDuringWait.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/RealInput.h"
+#include "tests/support/RowInput.h"
 #include "tests/support/Wait.h"
 
 #include <gtest/gtest.h>
@@ -163,14 +164,7 @@ inline fw::Ref<fw::Picture> Face() { return fw::New<fw::Picture>(8, 8); }
 // A click at p through the shown window; the release only where the press
 // left the control standing.
 inline std::function<void()> ClickAt(QWidget* control, QPointF p) {
-  return [control, p] {
-    QPointer<QWidget> held(control);
-    realinput::Move(control, p - QPointF(4, 0));
-    realinput::Move(control, p);
-    QCoreApplication::processEvents();
-    realinput::Press(control, p);
-    if (held) realinput::Release(control, p);
-  };
+  return [control, p] { rowinput::Click(control, p); };
 }
 
 // A key typed into the control once it holds the focus.

@@ -53,6 +53,7 @@
 #include "tests/controls/diffviewer/DiffViewerTestSupport.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/LocalZone.h"
+#include "tests/support/PlaceOn.h"
 
 #include <QLocale>
 
@@ -77,16 +78,7 @@ struct AloneCase {
 
 void PrintTo(const AloneCase& c, std::ostream* os) { *os << c.row.name; }
 
-template <typename T>
-T* PlaceOn(fw::DesktopWindow& w, int left, int top, int width, int height) {
-  auto* c = new T;
-  c->Left(left);
-  c->Top(top);
-  c->Width(width);
-  c->Height(height);
-  w.AddControl(c);
-  return c;
-}
+using testsupport::PlaceOn;
 
 fw::Ref<fw::Picture> Face() { return fw::New<fw::Picture>(8, 8); }
 

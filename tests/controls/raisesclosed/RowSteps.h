@@ -15,8 +15,10 @@
 #include "framework/ui/DesktopWindow.h"
 
 #include "tests/support/Menus.h"
+#include "tests/support/PaintCount.h"
 #include "tests/support/RaiseClosed.h"
 #include "tests/support/RealInput.h"
+#include "tests/support/RowInput.h"
 #include "tests/support/Wait.h"
 
 #include <gtest/gtest.h>
@@ -40,17 +42,8 @@
 
 namespace raisesclosed {
 
-// Timers of the controls run on the fixture's fake clock: moved on here in
-// 10 ms steps, the posted events run between them, as time passes for a
-// user (the tweens, slides, press timers and time-outs a row waits for).
-inline void Pass(double milliseconds) {
-  auto clock = std::dynamic_pointer_cast<fw::FakeClock>(fw::System::CurrentClock());
-  ASSERT_TRUE(clock) << "the fixture runs on a fake clock";
-  for (double done = 0; done < milliseconds; done += 10) {
-    clock->Advance(10);
-    QCoreApplication::processEvents();
-  }
-}
+// Timers of the controls run on the fixture's fake clock.
+using rowinput::Pass;
 
 // The middle of a rectangle, in its own units.
 inline QPointF Middle(const fw::Rect& r) { return {r.Left + r.Width / 2, r.Top + r.Height / 2}; }
@@ -62,15 +55,7 @@ inline QPointF MiddleOfPixels(const fw::DesktopUIControl* c, const fw::Rect& r) 
 }
 
 // Counts a widget's paints from now on.
-class PaintCount : public QObject {
- public:
-  explicit PaintCount(QWidget* w) : QObject(w) { w->installEventFilter(this); }
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) ++count;
-    return false;
-  }
-  int count = 0;
-};
+using testsupport::PaintCount;
 
 // The window's own paint of the control has happened: what the control
 // finds under the pointer is read from what it painted.

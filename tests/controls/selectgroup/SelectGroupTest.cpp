@@ -7,6 +7,7 @@
 
 #include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
+#include "tests/support/PaintCount.h"
 #include "tests/support/RealInput.h"
 
 #include "framework/core/Exceptions.h"
@@ -67,6 +68,18 @@ class SelectGroupTest : public kestova::test::ControlTest {
       g->Add(items.back());
     }
     return items;
+  }
+  // Forty chips in a group too low for them, on the shown window, laid out
+  // and painted until its scroll bar stands.
+  Probe* Overflowing(std::vector<Item>& items) {
+    auto* g = Group(200, 80);
+    g->AutoHeight(false);
+    items = Fill(g, 40);
+    Open();
+    g->Paint();
+    Advance(10);
+    g->Paint();
+    return g;
   }
 };
 
@@ -243,13 +256,8 @@ TEST_F(SelectGroupTest, InvalidateAllResetsTheMeasures) {
 // Scrolled by the wheel on the shown window, the group starts again at its
 // top: the bar at 0, and a click where the first chip was laid out picks it.
 TEST_F(SelectGroupTest, InvalidateAllPutsTheScrollBarBackAtTheTop) {
-  auto* g = Group(200, 80);
-  g->AutoHeight(false);
-  auto items = Fill(g, 40);
-  Open();
-  g->Paint();
-  Advance(10);
-  g->Paint();
+  std::vector<Item> items;
+  auto* g = Overflowing(items);
   auto* bar = g->Scrollbar();
   ASSERT_TRUE(bar && bar->Visible());
   realinput::Wheel(g, {60, 40}, {0, -120});
@@ -599,13 +607,8 @@ TEST_F(SelectGroupTest, KeysWithoutAFocusedChipDoNothing) {
 }
 
 TEST_F(SelectGroupTest, PressesSelectThroughTheScrollOffset) {
-  auto* g = Group(200, 80);
-  g->AutoHeight(false);
-  auto items = Fill(g, 40);
-  Open();
-  g->Paint();
-  Advance(10);
-  g->Paint();
+  std::vector<Item> items;
+  auto* g = Overflowing(items);
   auto* bar = g->Scrollbar();
   ASSERT_TRUE(bar);
   ASSERT_TRUE(bar->Visible());
@@ -716,21 +719,11 @@ TEST_F(SelectGroupTest, AutoHeightThenHeightChangedTenMsLater) {
   EXPECT_EQ(heightChanges, 1);  // the height fits now
 }
 
+using testsupport::PaintCount;
+
 // A group fitting its height on a shown window, left idle at a scale factor
 // whose chips are a fractional number of points high: one height change
 // and one HeightChanged, then no more paints.
-class PaintCount : public QObject {
- public:
-  explicit PaintCount(QWidget* w) : QObject(w) { w->installEventFilter(this); }
-  int count = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) ++count;
-    return false;
-  }
-};
-
 class SelectGroupIdleTest : public SelectGroupTest, public ::testing::WithParamInterface<double> {};
 
 TEST_P(SelectGroupIdleTest, FitsOnceAndSettles) {

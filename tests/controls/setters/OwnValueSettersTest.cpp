@@ -40,6 +40,7 @@
 #include "framework/ui/DesktopTextArea.h"
 #include "framework/ui/DesktopTextField.h"
 #include "tests/support/ControlTest.h"
+#include "tests/support/PlaceOn.h"
 #include "tests/support/RealInput.h"
 
 #include <QCoreApplication>
@@ -58,16 +59,7 @@ namespace {
 
 using Window = fw::DesktopWindow;
 
-template <typename T>
-T* Place(Window& w, int left, int top, int width, int height) {
-  auto* c = new T;
-  c->Left(left);
-  c->Top(top);
-  c->Width(width);
-  c->Height(height);
-  w.AddControl(c);
-  return c;
-}
+using testsupport::PlaceOn;
 
 // What a row does: the change a user or the program made since (may be
 // none), the setter given the value it holds, the setter given a new value,
@@ -127,7 +119,7 @@ fw::Ref<fw::Picture> Square(int side) {
 // ---- The rows ---------------------------------------------------------------------
 
 Probe DrillSelected(Window& w) {
-  auto* menu = Place<KestovaDrillMenu>(w, 10, 10, 285, 200);
+  auto* menu = PlaceOn<KestovaDrillMenu>(w, 10, 10, 285, 200);
   menu->Animated(false);
   auto a = fw::New<KestovaDrillMenuItem>(QStringLiteral("A"), nullptr, -1);
   auto b = fw::New<KestovaDrillMenuItem>(QStringLiteral("B"), nullptr, -1);
@@ -148,7 +140,7 @@ Probe DrillSelected(Window& w) {
 }
 
 Probe DrillUnlocked(Window& w) {
-  auto* menu = Place<KestovaDrillMenu>(w, 10, 10, 285, 200);
+  auto* menu = PlaceOn<KestovaDrillMenu>(w, 10, 10, 285, 200);
   menu->AddItem(fw::New<KestovaDrillMenuItem>(QStringLiteral("A"), nullptr, -1));
   const Counted paints = PaintsOf(menu);
   return {{},
@@ -166,7 +158,7 @@ Probe DrillUnlocked(Window& w) {
 
 // A well 200 x 150 with a 40-pixel picture, zoomed and moved by its user.
 Probe WellImage(Window& w) {
-  auto* well = Place<KestovaImageWell>(w, 10, 10, 200, 150);
+  auto* well = PlaceOn<KestovaImageWell>(w, 10, 10, 200, 150);
   const auto picture = Square(40);
   well->Image(picture);
   return {[=] {
@@ -186,7 +178,7 @@ struct Well : KestovaImageWell {
 // The strip slid in under the pointer; the switch set again puts it where
 // its value places it.
 Probe WellCaption(Window& w, const Advance& advance, bool onHover) {
-  auto* well = Place<Well>(w, 10, 10, 200, 150);
+  auto* well = PlaceOn<Well>(w, 10, 10, 200, 150);
   well->Image(Square(40));
   well->ShowCaption(true);
   well->ShowCaptionOnHover(true);
@@ -212,7 +204,7 @@ Probe WellCaption(Window& w, const Advance& advance, bool onHover) {
 
 // A new bar, on page 0 until a setter runs the page rule.
 Probe PagesRule(Window& w, std::function<void(KestovaPagination&, bool held)> set) {
-  auto* bar = Place<KestovaPagination>(w, 10, 10, 500, 32);
+  auto* bar = PlaceOn<KestovaPagination>(w, 10, 10, 500, 32);
   auto changes = std::make_shared<int>(0);
   bar->Change = [changes] { ++*changes; };
   return {{}, [=] { set(*bar, true); }, [=] { set(*bar, false); },
@@ -220,7 +212,7 @@ Probe PagesRule(Window& w, std::function<void(KestovaPagination&, bool held)> se
 }
 
 Probe ButtonToggleOff(Window& w) {
-  auto* b = Place<KestovaButton>(w, 10, 10, 120, 32);
+  auto* b = PlaceOn<KestovaButton>(w, 10, 10, 120, 32);
   return {[=] { b->CheckValue(true); },  // stored while the behaviour is off
           [=] { b->CheckBoxBehavior(false); },
           [=] {
@@ -238,7 +230,7 @@ struct KeyButton : KestovaButton {
 
 // Each True makes a new key timer, on the button's window as it is now.
 Probe ButtonKey(Window& w, bool cancel) {
-  auto* b = Place<KeyButton>(w, 10, 10, 120, 32);
+  auto* b = PlaceOn<KeyButton>(w, 10, 10, 120, 32);
   auto set = [b, cancel](bool v) {
     if (cancel) b->Cancel(v);
     else b->Default(v);
@@ -256,7 +248,7 @@ Probe ButtonKey(Window& w, bool cancel) {
 
 // An area hosting a container 200 x 300, the size it records.
 Probe AreaContainerSize(Window& w) {
-  auto* area = Place<KestovaScrollableArea>(w, 10, 10, 150, 150);
+  auto* area = PlaceOn<KestovaScrollableArea>(w, 10, 10, 150, 150);
   auto content = std::make_shared<fw::DesktopContainer*>(nullptr);
   area->Opening = [area, content] {
     auto* c = new fw::DesktopContainer;
@@ -279,7 +271,7 @@ Probe AreaContainerSize(Window& w) {
 // ScrollbarSize thick when that setter runs it.
 Probe AreaPass(Window& w, std::function<void(KestovaScrollableArea&)> setHeld,
                std::function<void(KestovaScrollableArea&)> setNew, bool thickness = false) {
-  auto* area = Place<KestovaScrollableArea>(w, 10, 10, 150, 150);
+  auto* area = PlaceOn<KestovaScrollableArea>(w, 10, 10, 150, 150);
   area->Opening = [area] {
     auto* c = new fw::DesktopContainer;
     c->Width(400);
@@ -303,7 +295,7 @@ Probe AreaPass(Window& w, std::function<void(KestovaScrollableArea&)> setHeld,
 // A face or size set while the single-line input is in use reaches only
 // it; once Multiline switched inputs, the value set again reaches the other.
 Probe FieldFont(Window& w, bool size) {
-  auto* f = Place<KestovaTextField>(w, 10, 10, 240, 32);
+  auto* f = PlaceOn<KestovaTextField>(w, 10, 10, 240, 32);
   return {[=] {
             if (size) f->FontSize(17);
             else f->FontFace(QStringLiteral("Serif"));
@@ -329,7 +321,7 @@ Probe FieldFont(Window& w, bool size) {
 }
 
 Probe GridBars(Window& w) {
-  auto* grid = Place<KestovaGrid>(w, 10, 10, 300, 150);
+  auto* grid = PlaceOn<KestovaGrid>(w, 10, 10, 300, 150);
   grid->AddColumn(fw::New<KestovaGridColumn>(QStringLiteral("a"), QStringLiteral("A"), 120));
   for (int i = 0; i < 30; ++i) {
     auto row = fw::New<KestovaGridRow>();
@@ -347,7 +339,7 @@ Probe GridBars(Window& w) {
 // A field label framing a text field at its place.
 Probe LabelFrames(Window& w, std::function<void(KestovaFieldLabel&, fw::DesktopTextField*)> setHeld,
                   std::function<void(KestovaFieldLabel&, fw::DesktopTextField*)> setNew) {
-  auto* label = Place<KestovaFieldLabel>(w, 10, 10, 240, 32);
+  auto* label = PlaceOn<KestovaFieldLabel>(w, 10, 10, 240, 32);
   auto* field = new fw::DesktopTextField;
   w.AddControl(field);
   label->Label(QStringLiteral("Name"));
@@ -365,7 +357,7 @@ Probe LabelFrames(Window& w, std::function<void(KestovaFieldLabel&, fw::DesktopT
 }
 
 Probe LabelEnabled(Window& w) {
-  auto* label = Place<KestovaFieldLabel>(w, 10, 10, 240, 32);
+  auto* label = PlaceOn<KestovaFieldLabel>(w, 10, 10, 240, 32);
   auto* field = new fw::DesktopTextField;
   w.AddControl(field);
   label->Field(field);
@@ -378,7 +370,7 @@ Probe LabelEnabled(Window& w) {
 }
 
 Probe FramesContainer(Window& w) {
-  auto* frame = Place<KestovaFieldLabelContainer>(w, 10, 10, 240, 40);
+  auto* frame = PlaceOn<KestovaFieldLabelContainer>(w, 10, 10, 240, 40);
   auto* content = new fw::DesktopContainer;
   content->Width(100);
   content->Height(20);
@@ -401,7 +393,7 @@ Probe FramesContainer(Window& w) {
 
 // The styled list box lays its header and body out on every assignment.
 Probe ListLayout(Window& w, std::function<void(KestovaListbox&, bool held)> set) {
-  auto* list = Place<KestovaListbox>(w, 10, 10, 300, 200);
+  auto* list = PlaceOn<KestovaListbox>(w, 10, 10, 300, 200);
   auto placed = std::make_shared<int>(INT_MIN);
   return {[=] {
             *placed = list->lbBody()->Top();
@@ -417,7 +409,7 @@ struct Panels : KestovaPanelSelector {
 };
 
 Probe PanelsBar(Window& w) {
-  auto* s = Place<Panels>(w, 10, 10, 300, 110);
+  auto* s = PlaceOn<Panels>(w, 10, 10, 300, 110);
   for (int i = 0; i < 5; ++i) {
     auto tile = fw::New<KestovaPanelSelectorItem>(QStringLiteral("Tile %1").arg(i), QString());
     tile->SizeType(KestovaPanelSelectorItem::Sizes::Fixed);
@@ -434,7 +426,7 @@ Probe PanelsBar(Window& w) {
 }
 
 Probe CanvasField(Window& w) {
-  auto* canvas = Place<KestovaSearchCanvas>(w, 10, 10, 240, 32);
+  auto* canvas = PlaceOn<KestovaSearchCanvas>(w, 10, 10, 240, 32);
   auto* field = new fw::DesktopTextField;
   w.AddControl(field);
   canvas->Field(field);
@@ -457,7 +449,7 @@ struct Search : KestovaSearchField {
 };
 
 Probe SearchForwards(Window& w, bool colours) {
-  auto* s = Place<Search>(w, 10, 10, 240, 32);
+  auto* s = PlaceOn<Search>(w, 10, 10, 240, 32);
   const auto green = fw::New<fw::ColorGroup>(fw::Color::RGB(10, 120, 10));
   if (colours) {
     s->TextColor(green);
@@ -489,7 +481,7 @@ Probe SearchForwards(Window& w, bool colours) {
 }
 
 Probe TagScroller(Window& w) {
-  auto* tags = Place<KestovaTagField>(w, 10, 10, 240, 32);
+  auto* tags = PlaceOn<KestovaTagField>(w, 10, 10, 240, 32);
   auto* bar = new fw::DesktopScrollbar;
   w.AddControl(bar);
   tags->Scroller(bar);
@@ -502,7 +494,7 @@ Probe TagScroller(Window& w) {
 }
 
 Probe TagSearchField(Window& w) {
-  auto* tags = Place<KestovaTagField>(w, 10, 10, 240, 32);
+  auto* tags = PlaceOn<KestovaTagField>(w, 10, 10, 240, 32);
   auto* field = new fw::DesktopTextField;
   w.AddControl(field);
   tags->SearchField(field);
@@ -518,7 +510,7 @@ Probe TagSearchField(Window& w) {
 
 // A wall of one item, placed at once; each pass reports PositioningComplete.
 Probe WallPass(Window& w, std::function<void(KestovaWall&, bool held)> set) {
-  auto* wall = Place<KestovaWall>(w, 10, 10, 400, 300);
+  auto* wall = PlaceOn<KestovaWall>(w, 10, 10, 400, 300);
   wall->Animated(false);
   auto* item = new fw::DesktopContainer;
   item->Width(100);
@@ -544,7 +536,7 @@ struct Fonts : KestovaFontPicker {
 };
 
 Probe FontsBars(Window& w) {
-  auto* f = Place<Fonts>(w, 10, 10, 240, 300);
+  auto* f = PlaceOn<Fonts>(w, 10, 10, 240, 300);
   return {[=] { f->allScrollbar()->Visible(!f->AlwaysShowScrollbars()); },  // a pointer's move
           [=] { f->AlwaysShowScrollbars(f->AlwaysShowScrollbars()); },
           [=] {
@@ -557,7 +549,7 @@ Probe FontsBars(Window& w) {
 // A name selects its font on every call: the font goes to the front of the
 // recents, the font already chosen too.
 Probe FontsValue(Window& w) {
-  auto* f = Place<Fonts>(w, 10, 10, 240, 300);
+  auto* f = PlaceOn<Fonts>(w, 10, 10, 240, 300);
   auto front = [f] { return f->allRecents().empty() ? QString() : f->allRecents().front()->Name(); };
   return {[=] {
             f->Value(f->Item(0)->Name());
@@ -576,7 +568,7 @@ fw::DesktopButton* Backing(Window& w) {
 }
 
 Probe IconKey(Window& w, bool cancel) {
-  auto* b = Place<KestovaFontAwesomeButton>(w, 10, 10, 48, 48);
+  auto* b = PlaceOn<KestovaFontAwesomeButton>(w, 10, 10, 48, 48);
   auto set = [b, cancel](bool v) {
     if (cancel) b->Cancel(v);
     else b->Default(v);
@@ -761,37 +753,37 @@ void PrintTo(const RepaintOnly& r, std::ostream* os) { *os << r.name; }
 const RepaintOnly kRepaintOnly[] = {
     {"KestovaDrillMenu_BorderColor",
      [](Window& w) -> std::pair<QWidget*, std::function<void()>> {
-       auto* m = Place<KestovaDrillMenu>(w, 10, 10, 285, 200);
+       auto* m = PlaceOn<KestovaDrillMenu>(w, 10, 10, 285, 200);
        return {m, [m] { m->BorderColor(m->BorderColor()); }};
      }},
     {"KestovaDrillMenuItem_Caption",
      [](Window& w) -> std::pair<QWidget*, std::function<void()>> {
-       auto* m = Place<KestovaDrillMenu>(w, 10, 10, 285, 200);
+       auto* m = PlaceOn<KestovaDrillMenu>(w, 10, 10, 285, 200);
        auto item = fw::New<KestovaDrillMenuItem>(QStringLiteral("A"), nullptr, -1);
        m->AddItem(item);
        return {m, [item] { item->Caption(item->Caption()); }};
      }},
     {"KestovaDrillMenuItem_Icon",
      [](Window& w) -> std::pair<QWidget*, std::function<void()>> {
-       auto* m = Place<KestovaDrillMenu>(w, 10, 10, 285, 200);
+       auto* m = PlaceOn<KestovaDrillMenu>(w, 10, 10, 285, 200);
        auto item = fw::New<KestovaDrillMenuItem>(QStringLiteral("A"), Square(16), -1);
        m->AddItem(item);
        return {m, [item] { item->Icon(item->Icon()); }};
      }},
     {"KestovaButton_BackColor",
      [](Window& w) -> std::pair<QWidget*, std::function<void()>> {
-       auto* b = Place<KestovaButton>(w, 10, 10, 120, 32);
+       auto* b = PlaceOn<KestovaButton>(w, 10, 10, 120, 32);
        return {b, [b] { b->BackColor(b->BackColor()); }};
      }},
     {"KestovaButton_PictureNormal",
      [](Window& w) -> std::pair<QWidget*, std::function<void()>> {
-       auto* b = Place<KestovaButton>(w, 10, 10, 120, 32);
+       auto* b = PlaceOn<KestovaButton>(w, 10, 10, 120, 32);
        b->PictureNormal(Square(16));
        return {b, [b] { b->PictureNormal(b->PictureNormal()); }};
      }},
     {"KestovaPagination_PageTextColor",
      [](Window& w) -> std::pair<QWidget*, std::function<void()>> {
-       auto* b = Place<KestovaPagination>(w, 10, 10, 500, 32);
+       auto* b = PlaceOn<KestovaPagination>(w, 10, 10, 500, 32);
        return {b, [b] { b->PageTextColor(b->PageTextColor()); }};
      }},
 };

@@ -49,6 +49,8 @@
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/DesktopWindow.h"
 
+#include "tests/support/PlaceOn.h"
+
 #include <functional>
 #include <ostream>
 #include <string>
@@ -81,23 +83,14 @@ struct PictureRow {
 
 inline void PrintTo(const PictureRow& row, std::ostream* os) { *os << row.name; }
 
-template <typename T>
-T* Place(fw::DesktopWindow& w, int left, int top, int width, int height) {
-  auto* c = new T;
-  c->Left(left);
-  c->Top(top);
-  c->Width(width);
-  c->Height(height);
-  w.AddControl(c);
-  return c;
-}
+using testsupport::PlaceOn;
 
 // A button in the system's colours with a caption beside its icon. A
 // button that holds the focus paints as under the pointer: unless the row
 // wants that state, a field before it takes the window's first focus.
 inline KestovaButton* SampleButton(fw::DesktopWindow& w, bool focused) {
-  if (!focused) Place<fw::DesktopTextField>(w, 10, 400, 100, 24);
-  auto* b = Place<KestovaButton>(w, 10, 10, 160, 48);
+  if (!focused) PlaceOn<fw::DesktopTextField>(w, 10, 400, 100, 24);
+  auto* b = PlaceOn<KestovaButton>(w, 10, 10, 160, 48);
   b->UseSystemColors(true);
   b->Style(KestovaButton::Styles(1));
   b->Text(QStringLiteral("Caption"));
@@ -142,7 +135,7 @@ using TreeSetter = void (KestovaTreeView::*)(Pic);
 // and reorderable, expanded or not, selected or not.
 inline PictureRow TreeRow(const char* name, TreeSetter set, bool expanded, bool selected) {
   return PictureRow{name, [set, expanded, selected](fw::DesktopWindow& w, const Pic& p) {
-                      auto* tree = Place<KestovaTreeView>(w, 10, 10, 300, 120);
+                      auto* tree = PlaceOn<KestovaTreeView>(w, 10, 10, 300, 120);
                       tree->ColumnCount(1);
                       tree->CustomPictures(true);
                       auto root = fw::New<KestovaTreeViewNode>(QStringLiteral("Root"), true, nullptr, fw::Variant(),
@@ -184,13 +177,13 @@ inline std::vector<PictureRow> Rows() {
 
       PictureRow{"KestovaAvatar_Image",
                  [](fw::DesktopWindow& w, const Pic& p) {
-                   auto* a = Place<KestovaAvatar>(w, 10, 10, 64, 64);
+                   auto* a = PlaceOn<KestovaAvatar>(w, 10, 10, 64, 64);
                    a->Image(p);
                    return Held{a, [a](const Pic& q) { a->Image(q); }};
                  }},
       PictureRow{"KestovaAvatarGroupItem_Image",
                  [](fw::DesktopWindow& w, const Pic& p) {
-                   auto* group = Place<KestovaAvatarGroup>(w, 10, 10, 200, 48);
+                   auto* group = PlaceOn<KestovaAvatarGroup>(w, 10, 10, 200, 48);
                    auto item = fw::New<KestovaAvatarGroupItem>(QStringLiteral("Ann"), p);
                    group->Add(item);
                    return Held{group, [item](const Pic& q) { item->Image(q); }};
@@ -198,7 +191,7 @@ inline std::vector<PictureRow> Rows() {
                  true, false},
       PictureRow{"KestovaCard_Image",
                  [](fw::DesktopWindow& w, const Pic& p) {
-                   auto* c = Place<KestovaCard>(w, 10, 10, 200, 260);
+                   auto* c = PlaceOn<KestovaCard>(w, 10, 10, 200, 260);
                    c->Header(QStringLiteral("Header"));
                    c->Content(QStringLiteral("Content"));
                    c->Image(p);
@@ -207,7 +200,7 @@ inline std::vector<PictureRow> Rows() {
                  true, true, true, 0, 64},
       PictureRow{"KestovaCommandBarButton_Icon",
                  [](fw::DesktopWindow& w, const Pic& p) {
-                   auto* bar = Place<KestovaCommandBar>(w, 10, 10, 48, 200);
+                   auto* bar = PlaceOn<KestovaCommandBar>(w, 10, 10, 48, 200);
                    auto button = fw::New<KestovaCommandBarButton>(p, QStringLiteral("Tip"), nullptr);
                    button->IconShift(false);
                    bar->Add(button);
@@ -215,7 +208,7 @@ inline std::vector<PictureRow> Rows() {
                  }},
       PictureRow{"KestovaFieldLabelBase_Icon",
                  [](fw::DesktopWindow& w, const Pic& p) {
-                   auto* f = Place<KestovaFieldLabel>(w, 10, 10, 240, 32);
+                   auto* f = PlaceOn<KestovaFieldLabel>(w, 10, 10, 240, 32);
                    f->Label(QStringLiteral("Name"));
                    f->LabelWidth(90);
                    f->Icon(p);
@@ -224,7 +217,7 @@ inline std::vector<PictureRow> Rows() {
                  true, true, true, 0, 16},
       PictureRow{"KestovaFieldLabelBase_ClearIcon",
                  [](fw::DesktopWindow& w, const Pic& p) {
-                   auto* f = Place<KestovaFieldLabel>(w, 10, 10, 240, 32);
+                   auto* f = PlaceOn<KestovaFieldLabel>(w, 10, 10, 240, 32);
                    auto* field = new fw::DesktopTextField;
                    w.AddControl(field);
                    field->Text(QStringLiteral("text"));
@@ -236,21 +229,21 @@ inline std::vector<PictureRow> Rows() {
                  true, true, true, 0, 16},
       PictureRow{"KestovaImageWell_Image",
                  [](fw::DesktopWindow& w, const Pic& p) {
-                   auto* well = Place<KestovaImageWell>(w, 10, 10, 200, 150);
+                   auto* well = PlaceOn<KestovaImageWell>(w, 10, 10, 200, 150);
                    well->Image(p);
                    return Held{well, [well](const Pic& q) { well->Image(q); }};
                  },
                  true, true, true, 0, 48},
       PictureRow{"KestovaLayoutCanvas_Backdrop",
                  [](fw::DesktopWindow& w, const Pic& p) {
-                   auto* c = Place<KestovaLayoutCanvas>(w, 10, 10, 200, 150);
+                   auto* c = PlaceOn<KestovaLayoutCanvas>(w, 10, 10, 200, 150);
                    c->Backdrop(p);
                    return Held{c, [c](const Pic& q) { c->Backdrop(q); }};
                  },
                  true, true, true, 0, 48},
       PictureRow{"KestovaLink_Icon",
                  [](fw::DesktopWindow& w, const Pic& p) {
-                   auto* l = Place<KestovaLink>(w, 10, 10, 200, 30);
+                   auto* l = PlaceOn<KestovaLink>(w, 10, 10, 200, 30);
                    l->Text(QStringLiteral("Link"));
                    l->Icon(p);
                    return Held{l, [l](const Pic& q) { l->Icon(q); }};
@@ -258,7 +251,7 @@ inline std::vector<PictureRow> Rows() {
                  true, true, true, 0, 16},
       PictureRow{"KestovaDrillMenuItem_Icon",
                  [](fw::DesktopWindow& w, const Pic& p) {
-                   auto* menu = Place<KestovaDrillMenu>(w, 10, 10, 285, 200);
+                   auto* menu = PlaceOn<KestovaDrillMenu>(w, 10, 10, 285, 200);
                    auto item = fw::New<KestovaDrillMenuItem>(QStringLiteral("Row"), p, -1);
                    item->ShiftIcon(false);
                    menu->AddItem(item);
@@ -267,7 +260,7 @@ inline std::vector<PictureRow> Rows() {
                  true, true, true, 0, 16},
       PictureRow{"KestovaNote_Icon",
                  [](fw::DesktopWindow& w, const Pic& p) {
-                   auto* n = Place<KestovaNote>(w, 10, 10, 300, 80);
+                   auto* n = PlaceOn<KestovaNote>(w, 10, 10, 300, 80);
                    n->Title(QStringLiteral("Title"));
                    n->Content(QStringLiteral("Content"));
                    n->Icon(p);
@@ -276,7 +269,7 @@ inline std::vector<PictureRow> Rows() {
                  true, true, false, 0, 16},
       PictureRow{"KestovaPanelSelectorItem_Icon",
                  [](fw::DesktopWindow& w, const Pic& p) {
-                   auto* s = Place<KestovaPanelSelector>(w, 10, 10, 300, 110);
+                   auto* s = PlaceOn<KestovaPanelSelector>(w, 10, 10, 300, 110);
                    auto tile = fw::New<KestovaPanelSelectorItem>(p, QStringLiteral("Tile"), QStringLiteral("About"));
                    tile->SizeType(KestovaPanelSelectorItem::Sizes::Fixed);
                    tile->SizeValue(QStringLiteral("120"));
@@ -286,7 +279,7 @@ inline std::vector<PictureRow> Rows() {
                  true, false},
       PictureRow{"KestovaPanelSelectorItem_BackgroundImage",
                  [](fw::DesktopWindow& w, const Pic& p) {
-                   auto* s = Place<KestovaPanelSelector>(w, 10, 10, 300, 110);
+                   auto* s = PlaceOn<KestovaPanelSelector>(w, 10, 10, 300, 110);
                    auto tile = fw::New<KestovaPanelSelectorItem>(QStringLiteral("Tile"), QStringLiteral("About"));
                    tile->SizeType(KestovaPanelSelectorItem::Sizes::Fixed);
                    tile->SizeValue(QStringLiteral("120"));
@@ -298,14 +291,14 @@ inline std::vector<PictureRow> Rows() {
                  true, false},
       PictureRow{"KestovaSpinner_Icon",
                  [](fw::DesktopWindow& w, const Pic& p) {
-                   auto* s = Place<KestovaSpinner>(w, 10, 10, 64, 64);
+                   auto* s = PlaceOn<KestovaSpinner>(w, 10, 10, 64, 64);
                    s->Icon(p);
                    return Held{s, [s](const Pic& q) { s->Icon(q); }};
                  },
                  true, true, false},
       PictureRow{"KestovaRibbonButton_Icon",
                  [](fw::DesktopWindow& w, const Pic& p) {
-                   auto* r = Place<KestovaRibbon>(w, 10, 10, 400, 114);
+                   auto* r = PlaceOn<KestovaRibbon>(w, 10, 10, 400, 114);
                    auto tab = fw::New<KestovaRibbonTab>(QStringLiteral("Home"));
                    auto group = fw::New<KestovaRibbonGroup>(QStringLiteral("Group"));
                    auto button = fw::New<KestovaRibbonButtonLarge>(QStringLiteral("Button"), p);
@@ -318,7 +311,7 @@ inline std::vector<PictureRow> Rows() {
                  true, true, true, 0, 32},
       PictureRow{"KestovaSegButtonItem_Icon",
                  [](fw::DesktopWindow& w, const Pic& p) {
-                   auto* s = Place<KestovaSegButton>(w, 10, 10, 240, 32);
+                   auto* s = PlaceOn<KestovaSegButton>(w, 10, 10, 240, 32);
                    auto segment = fw::New<KestovaSegButtonItem>(QStringLiteral("One"), p, fw::Variant());
                    s->AddItem(segment);
                    s->AddItem(QStringLiteral("Two"));
@@ -327,7 +320,7 @@ inline std::vector<PictureRow> Rows() {
                  true, true, true, 0, 16},
       PictureRow{"KestovaSlideshowItem_Image",
                  [](fw::DesktopWindow& w, const Pic& p) {
-                   auto* s = Place<KestovaSlideshow>(w, 10, 10, 200, 150);
+                   auto* s = PlaceOn<KestovaSlideshow>(w, 10, 10, 200, 150);
                    auto slide = fw::New<KestovaSlideshowItem>(p, QStringLiteral("Title"), QStringLiteral("Content"));
                    s->Add(slide);
                    return Held{s, [slide](const Pic& q) { slide->Image(q); }};
@@ -335,7 +328,7 @@ inline std::vector<PictureRow> Rows() {
                  true, false, false, 0, 48},
       PictureRow{"KestovaStatusBarItem_Icon",
                  [](fw::DesktopWindow& w, const Pic& p) {
-                   auto* bar = Place<KestovaStatusBar>(w, 10, 10, 300, 26);
+                   auto* bar = PlaceOn<KestovaStatusBar>(w, 10, 10, 300, 26);
                    auto item = fw::New<KestovaStatusBarItem>();
                    item->Size(KestovaStatusBarItem::Sizes::Contents);
                    item->Text(QStringLiteral("Ready"));
@@ -346,7 +339,7 @@ inline std::vector<PictureRow> Rows() {
                  true, true, true, 0, 16},
       PictureRow{"KestovaStepBarItem_IconActive",
                  [](fw::DesktopWindow& w, const Pic& p) {
-                   auto* bar = Place<KestovaStepBar>(w, 10, 10, 320, 64);
+                   auto* bar = PlaceOn<KestovaStepBar>(w, 10, 10, 320, 64);
                    auto step = fw::New<KestovaStepBarItem>(QStringLiteral("One"), QStringLiteral("First"));
                    step->IconActive(p);
                    bar->Add(step);
@@ -357,7 +350,7 @@ inline std::vector<PictureRow> Rows() {
                  true, true, true, 0, 16},
       PictureRow{"KestovaStepBarItem_IconInactive",
                  [](fw::DesktopWindow& w, const Pic& p) {
-                   auto* bar = Place<KestovaStepBar>(w, 10, 10, 320, 64);
+                   auto* bar = PlaceOn<KestovaStepBar>(w, 10, 10, 320, 64);
                    bar->Add(fw::New<KestovaStepBarItem>(QStringLiteral("One"), QStringLiteral("First")));
                    auto step = fw::New<KestovaStepBarItem>(QStringLiteral("Two"), QStringLiteral("Second"));
                    step->IconInactive(p);
@@ -368,7 +361,7 @@ inline std::vector<PictureRow> Rows() {
                  true, true, true, 0, 16},
       PictureRow{"KestovaTabBarItem_Icon",
                  [](fw::DesktopWindow& w, const Pic& p) {
-                   auto* bar = Place<KestovaTabBar>(w, 10, 10, 300, 40);
+                   auto* bar = PlaceOn<KestovaTabBar>(w, 10, 10, 300, 40);
                    auto tab = fw::New<KestovaTabBarItem>(QStringLiteral("Tab"), p);
                    bar->Add(tab);
                    return Held{bar, [tab](const Pic& q) { tab->Icon(q); }};
@@ -376,14 +369,14 @@ inline std::vector<PictureRow> Rows() {
                  true, true, true, 0, 16},
       PictureRow{"KestovaTextField_Icon",
                  [](fw::DesktopWindow& w, const Pic& p) {
-                   auto* f = Place<KestovaTextField>(w, 10, 10, 240, 32);
+                   auto* f = PlaceOn<KestovaTextField>(w, 10, 10, 240, 32);
                    f->Icon(p);
                    return Held{f, [f](const Pic& q) { f->Icon(q); }};
                  },
                  true, true, true, 0, 16},
       PictureRow{"KestovaThumbListItem_Value",
                  [](fw::DesktopWindow& w, const Pic& p) {
-                   auto* list = Place<KestovaThumbList>(w, 10, 10, 300, 150);
+                   auto* list = PlaceOn<KestovaThumbList>(w, 10, 10, 300, 150);
                    auto item = fw::New<KestovaThumbListItem>(p, QStringLiteral("Thumb"));
                    list->Add(item);
                    return Held{list, [item](const Pic& q) { item->Value(q); }};
@@ -391,7 +384,7 @@ inline std::vector<PictureRow> Rows() {
                  true, false, true, 0, 48},
       PictureRow{"KestovaTreeViewNode_Icon",
                  [](fw::DesktopWindow& w, const Pic& p) {
-                   auto* tree = Place<KestovaTreeView>(w, 10, 10, 300, 120);
+                   auto* tree = PlaceOn<KestovaTreeView>(w, 10, 10, 300, 120);
                    tree->ColumnCount(1);
                    auto node = fw::New<KestovaTreeViewNode>(QStringLiteral("Node"), false, p, fw::Variant(), false,
                                                             false, false, 0, false, false, false);
@@ -414,7 +407,7 @@ inline std::vector<PictureRow> Rows() {
       TreeRow("KestovaTreeView_IconReorderSelected", &KestovaTreeView::IconReorderSelected, false, true),
       PictureRow{"KestovaAccordionItem_Icon",
                  [](fw::DesktopWindow& w, const Pic& p) {
-                   auto* a = Place<KestovaAccordion>(w, 10, 10, 300, 200);
+                   auto* a = PlaceOn<KestovaAccordion>(w, 10, 10, 300, 200);
                    a->Animated(false);
                    auto item = fw::New<KestovaAccordionItem>(p, QStringLiteral("Section"), new fw::DesktopContainer);
                    a->AddItem(item);
@@ -423,7 +416,7 @@ inline std::vector<PictureRow> Rows() {
                  true, true, true, 0, 16},
       PictureRow{"KestovaActionBar_AddButton",
                  [](fw::DesktopWindow& w, const Pic& p) {
-                   auto* bar = Place<KestovaActionBar>(w, 10, 10, 200, 30);
+                   auto* bar = PlaceOn<KestovaActionBar>(w, 10, 10, 200, 30);
                    bar->AddButton(p);
                    return Held{bar, [bar](const Pic& q) {
                                  bar->RemoveAll();
@@ -433,7 +426,7 @@ inline std::vector<PictureRow> Rows() {
                  false, true, true, 0, 16},
       PictureRow{"KestovaActionBar_InsertButton",
                  [](fw::DesktopWindow& w, const Pic& p) {
-                   auto* bar = Place<KestovaActionBar>(w, 10, 10, 200, 30);
+                   auto* bar = PlaceOn<KestovaActionBar>(w, 10, 10, 200, 30);
                    bar->AddButton(nullptr);
                    bar->InsertButton(0, p);
                    return Held{bar, [bar](const Pic& q) {
@@ -444,7 +437,7 @@ inline std::vector<PictureRow> Rows() {
                  false, true, true, 0, 16},
       PictureRow{"KestovaListbox_RowPicture",
                  [](fw::DesktopWindow& w, const Pic& p) {
-                   auto* list = Place<KestovaListbox>(w, 10, 10, 300, 150);
+                   auto* list = PlaceOn<KestovaListbox>(w, 10, 10, 300, 150);
                    list->AddRow(QStringLiteral("Row"));
                    list->RowPicture(0, p);
                    return Held{list, [list](const Pic& q) { list->RowPicture(0, q); }};
@@ -454,7 +447,7 @@ inline std::vector<PictureRow> Rows() {
       // a row picture follows the pictures in its cells.
       PictureRow{"KestovaGrid_CellPicture",
                  [](fw::DesktopWindow& w, const Pic& p) {
-                   auto* grid = Place<KestovaGrid>(w, 10, 10, 300, 150);
+                   auto* grid = PlaceOn<KestovaGrid>(w, 10, 10, 300, 150);
                    grid->AddColumn(fw::New<KestovaGridColumn>(QStringLiteral("a"), QStringLiteral("A"), 120));
                    auto row = fw::New<KestovaGridRow>();
                    row->Value(QStringLiteral("a"), fw::Variant(p));
@@ -475,7 +468,7 @@ inline std::vector<PictureRow> Rows() {
                                           KestovaOptionBox::Values::Indeterminate}}) {
     rows.push_back(PictureRow{c.name,
                               [c](fw::DesktopWindow& w, const Pic& p) {
-                                auto* box = Place<KestovaOptionBox>(w, 10, 10, 200, 32);
+                                auto* box = PlaceOn<KestovaOptionBox>(w, 10, 10, 200, 32);
                                 box->Type(KestovaOptionBox::Types::Custom);
                                 box->Caption(QStringLiteral("Option"));
                                 box->Value(c.value);

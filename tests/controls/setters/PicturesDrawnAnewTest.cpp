@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -68,6 +69,28 @@ class PicturesDrawnAnew : public kestova::test::ControlTest, public ::testing::W
     if (!GetRow().setterRepaints) held.shown->update();
   }
   const PictureRow& GetRow() const { return std::get<0>(GetParam()); }
+  // The row's control shows a picture of the first look; the picture is
+  // drawn into with the second and `again` tells the control so. It must
+  // then show what a new picture of the second look shows.
+  void ShowsTheNewPixels(const std::function<void(const Held&, const fw::Ref<fw::Picture>&)>& again,
+                         const char* shown) {
+    const auto& [row, scale] = GetParam();
+    const EffectiveScale at(scale);
+    const fw::Ref<fw::Picture> p = NewLook(row.side, false);
+    const Held held = row.make(*window_, p);
+    Open();
+    const QImage first = Shown(held.shown);
+    ASSERT_FALSE(first.isNull());
+
+    DrawLook(p, true);
+    again(held, p);
+    const QImage drawnAnew = Shown(held.shown);
+
+    Give(held, NewLook(row.side, true));
+    const QImage fresh = Shown(held.shown);
+    ASSERT_GT(screenpixels::Apart(first, fresh), 0) << "the two looks show apart";
+    EXPECT_EQ(screenpixels::Apart(drawnAnew, fresh), 0) << shown;
+  }
 };
 
 class AssignedAgain : public PicturesDrawnAnew {};
@@ -75,41 +98,13 @@ class Refreshed : public PicturesDrawnAnew {};
 class Untouched : public PicturesDrawnAnew {};
 
 TEST_P(AssignedAgain, ShowsTheNewPixels) {
-  const auto& [row, scale] = GetParam();
-  const EffectiveScale at(scale);
-  const fw::Ref<fw::Picture> p = NewLook(row.side, false);
-  const Held held = row.make(*window_, p);
-  Open();
-  const QImage first = Shown(held.shown);
-  ASSERT_FALSE(first.isNull());
-
-  DrawLook(p, true);
-  Give(held, p);
-  const QImage again = Shown(held.shown);
-
-  Give(held, NewLook(row.side, true));
-  const QImage fresh = Shown(held.shown);
-  ASSERT_GT(screenpixels::Apart(first, fresh), 0) << "the two looks show apart";
-  EXPECT_EQ(screenpixels::Apart(again, fresh), 0) << "the picture drawn anew and given again shows as a new one";
+  ShowsTheNewPixels([this](const Held& held, const fw::Ref<fw::Picture>& p) { Give(held, p); },
+                    "the picture drawn anew and given again shows as a new one");
 }
 
 TEST_P(Refreshed, ShowsTheNewPixels) {
-  const auto& [row, scale] = GetParam();
-  const EffectiveScale at(scale);
-  const fw::Ref<fw::Picture> p = NewLook(row.side, false);
-  const Held held = row.make(*window_, p);
-  Open();
-  const QImage first = Shown(held.shown);
-  ASSERT_FALSE(first.isNull());
-
-  DrawLook(p, true);
-  held.shown->Refresh();
-  const QImage refreshed = Shown(held.shown);
-
-  Give(held, NewLook(row.side, true));
-  const QImage fresh = Shown(held.shown);
-  ASSERT_GT(screenpixels::Apart(first, fresh), 0) << "the two looks show apart";
-  EXPECT_EQ(screenpixels::Apart(refreshed, fresh), 0) << "the picture drawn anew shows at the next paint";
+  ShowsTheNewPixels([](const Held& held, const fw::Ref<fw::Picture>&) { held.shown->Refresh(); },
+                    "the picture drawn anew shows at the next paint");
 }
 
 // The guard: a picture left alone keeps the face as it is, and a control

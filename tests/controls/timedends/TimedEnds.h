@@ -37,11 +37,13 @@
 #include "tests/support/ControlTest.h"
 #include "tests/support/Menus.h"
 #include "tests/support/RealInput.h"
+#include "tests/support/RowInput.h"
 #include "tests/support/Wait.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QChildEvent>
 #include <QCoreApplication>
@@ -166,6 +168,34 @@ class AfterClose : public QObject {
   QPointer<QWidget> window_;
 };
 
+// A press held at p on the native range part: the pointer is led there
+// first (what a move there raises comes before the row's handler is set),
+// the steps are read from the part's value (a step of `unit`), and the
+// release lets go there.
+inline Rig Held(fw::DesktopUIControl* control, QAbstractSlider* part, QPointF p, int unit) {
+  QPointer<QAbstractSlider> range(part);
+  const int from = part->value();
+  realinput::Move(part, p - QPointF(0, 2));
+  realinput::Move(part, p);
+  for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+  QPointer<QWidget> at(part);
+  Rig rig;
+  rig.control = control;
+  rig.start = [at, p] {
+    if (at) realinput::Press(at, p);
+  };
+  rig.release = [at, p] {
+    if (at) realinput::Release(at, p);
+  };
+  rig.steps = [range, from, unit] { return range ? (range->value() - from) / unit : -1; };
+  return rig;
+}
+
+// The lower arrow of a vertical bar, or the far end of a horizontal slider.
+inline QPointF FarEnd(QWidget* w, bool vertical) {
+  return vertical ? QPointF(w->width() / 2.0, w->height() - 6.0) : QPointF(w->width() - 10.0, w->height() / 2.0);
+}
+
 // The question the program asks: a real message box, answered by its user
 // with its first button once up; whenUp runs first, inside the box's loop.
 inline void Ask(QObject* context, std::function<void()> whenUp) {
@@ -176,26 +206,10 @@ inline void Ask(QObject* context, std::function<void()> whenUp) {
   (void)dialog.ShowModal();
 }
 
-// A click at p as a user's hand makes it: the pointer led there (Qt hands
-// on no move to where the pointer already is), then pressed and let go.
-inline void ClickAt(QWidget* w, QPointF p) {
-  QPointer<QWidget> held(w);
-  realinput::Move(w, p - QPointF(4, 0));
-  realinput::Move(w, p);
-  QCoreApplication::processEvents();
-  realinput::Press(w, p);
-  if (held) realinput::Release(w, p);
-}
+// A click at p as a user's hand makes it.
+inline void ClickAt(QWidget* w, QPointF p) { rowinput::Click(w, p); }
 
-// The fake clock moved on in 10 ms steps, the posted events run between.
-inline void Pass(double milliseconds) {
-  auto clock = std::dynamic_pointer_cast<fw::FakeClock>(fw::System::CurrentClock());
-  ASSERT_TRUE(clock) << "the fixture runs on a fake clock";
-  for (double done = 0; done < milliseconds; done += 10) {
-    clock->Advance(10);
-    QCoreApplication::processEvents();
-  }
-}
+using rowinput::Pass;
 
 // The handler of the end's event, as the row's way has it.
 inline void Raised(Tally& t, QObject* timers, const Rig* rig) {
@@ -369,12 +383,7 @@ class TimedEnds : public kestova::test::ControlTest, public ::testing::WithParam
 
  protected:
   void TearDown() override {
-    delete timers;
-    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-    // The next row begins with no button held and the pointer out.
-    if (window_ && (realinput::detail::Held() & Qt::LeftButton)) realinput::Release(window_, {-10, -10});
-    if (window_) realinput::Move(window_, {-10, -10});
-    realinput::detail::Held() = Qt::NoButton;
+    rowinput::EndRow(timers, window_);
     ControlTest::TearDown();
   }
 
@@ -413,11 +422,7 @@ class TimedEndsInWindow : public demotest::DemoFromMainWindow,
  protected:
   void SetUp() override;
   void TearDown() override {
-    delete timers;
-    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-    if (demo_ && (realinput::detail::Held() & Qt::LeftButton)) realinput::Release(demo_, {-10, -10});
-    if (demo_) realinput::Move(demo_, {-10, -10});
-    realinput::detail::Held() = Qt::NoButton;
+    rowinput::EndRow(timers, demo_);
     DemoFromMainWindow::TearDown();
   }
 

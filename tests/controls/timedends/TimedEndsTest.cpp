@@ -109,16 +109,22 @@ Rig NotifierShowComplete(TimedEnds& t) {
           kSlide / 2, kSlide + 300 + kSlide + 100, NotifierState(n), "shown=1 hidden=1 notes=0 first note gone");
 }
 
-// The note slid in; its close cross slides it out (NoteHidden, the row's).
-Rig NotifierHideComplete(TimedEnds& t) {
-  Notified n = Notify(t);
-  n.notifier->Add(n.note, 0);
-  Pass(kSlide * 2);
+// The row's handler on the notifier's NoteHidden, which counts each note
+// hidden.
+void RaiseOnHidden(TimedEnds& t, const Notified& n) {
   auto counts = n.counts;
   n.notifier->NoteHidden = [&t, counts](KestovaNote*) {
     ++counts->hidden;
     t.Raised();
   };
+}
+
+// The note slid in; its close cross slides it out (NoteHidden, the row's).
+Rig NotifierHideComplete(TimedEnds& t) {
+  Notified n = Notify(t);
+  n.notifier->Add(n.note, 0);
+  Pass(kSlide * 2);
+  RaiseOnHidden(t, n);
   const auto cross = n.note->layout().closeRect;
   EXPECT_TRUE(cross) << "the note shows its close cross";
   const fw::Rect r = cross.value_or(fw::Rect());
@@ -136,11 +142,7 @@ Rig NotifierTimeout(TimedEnds& t) {
   Notified n = Notify(t);
   n.notifier->Add(n.note, 300);
   Pass(kSlide + 50);
-  auto counts = n.counts;
-  n.notifier->NoteHidden = [&t, counts](KestovaNote*) {
-    ++counts->hidden;
-    t.Raised();
-  };
+  RaiseOnHidden(t, n);
   return Timed(n.note, [] {}, 100, 200 + kSlide + 100, NotifierState(n), "shown=1 hidden=1 notes=0 first note gone");
 }
 
@@ -150,11 +152,7 @@ Rig NotifierDropClosedNotes(TimedEnds& t) {
   Notified n = Notify(t);
   n.notifier->Add(n.note, 0);
   Pass(kSlide * 2);
-  auto counts = n.counts;
-  n.notifier->NoteHidden = [&t, counts](KestovaNote*) {
-    ++counts->hidden;
-    t.Raised();
-  };
+  RaiseOnHidden(t, n);
   auto* other = t.Place<fw::DesktopButton>(200, 300, 100, 30);
   QPointer<LaidNote> note(n.note);
   Rig rig = Timed(other, [note] { if (note) note->Close(); }, 0, 50, NotifierState(n), "shown=1 hidden=0 notes=0 first note gone");
@@ -301,64 +299,43 @@ Rig EngineComplete(TimedEnds& t) {
 
 // ---- Held presses Qt repeats ------------------------------------------------------------------------
 
-// A press held at p on the native range part: the pointer is led there
-// first (what a move there raises comes before the row's handler is set),
-// the steps are read from the part's value (a step of `unit`), and the
-// release lets go there.
-Rig Held(fw::DesktopUIControl* control, QAbstractSlider* part, QPointF p, int unit) {
-  QPointer<QAbstractSlider> range(part);
-  const int from = part->value();
-  realinput::Move(part, p - QPointF(0, 2));
-  realinput::Move(part, p);
-  for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
-  QPointer<QWidget> at(part);
-  Rig rig;
-  rig.control = control;
-  rig.start = [at, p] {
-    if (at) realinput::Press(at, p);
-  };
-  rig.release = [at, p] {
-    if (at) realinput::Release(at, p);
-  };
-  rig.steps = [range, from, unit] { return range ? (range->value() - from) / unit : -1; };
-  return rig;
-}
-
 QAbstractSlider* NativeOf(QWidget* control) {
   auto* native = control->findChild<QAbstractSlider*>();
   EXPECT_TRUE(native) << "the control hosts Qt's range";
   return native;
 }
 
-// The lower arrow of a vertical bar, or the far end of a horizontal slider.
-QPointF FarEnd(QWidget* w, bool vertical) {
-  return vertical ? QPointF(w->width() / 2.0, w->height() - 6.0) : QPointF(w->width() - 10.0, w->height() / 2.0);
+// A framework range control of width by height over a range of 1000,
+// held at its far end; a step is a line's on a vertical one, a page's on a
+// horizontal one. Each step's ValueChanged is the row's.
+template <class Range>
+Rig HeldRange(TimedEnds& t, int width, int height) {
+  auto* range = t.Place<Range>(20, 20, width, height);
+  range->MaximumValue(1000);
+  t.OpenWindow();
+  QAbstractSlider* native = NativeOf(range);
+  if (!native) return NotBuilt(range);
+  const bool vertical = height > width;
+  Rig rig = Held(range, native, FarEnd(native, vertical), vertical ? native->singleStep() : native->pageStep());
+  range->ValueChanged = [&t] { t.Raised(); };
+  return rig;
 }
 
 // The framework's bar: a press on its down arrow steps, and steps again
-// while held. Each step's ValueChanged is the row's.
-Rig ScrollbarArrow(TimedEnds& t) {
-  auto* bar = t.Place<fw::DesktopScrollbar>(20, 20, 16, 200);
-  bar->MaximumValue(1000);
-  t.OpenWindow();
-  QAbstractSlider* native = NativeOf(bar);
-  if (!native) return NotBuilt(bar);
-  Rig rig = Held(bar, native, FarEnd(native, true), native->singleStep());
-  bar->ValueChanged = [&t] { t.Raised(); };
-  return rig;
-}
+// while held.
+Rig ScrollbarArrow(TimedEnds& t) { return HeldRange<fw::DesktopScrollbar>(t, 16, 200); }
 
 // The framework's slider: a press beside its thumb pages towards the
 // pointer, and again while held.
-Rig SliderPage(TimedEnds& t) {
-  auto* slider = t.Place<fw::DesktopSlider>(20, 20, 300, 24);
-  slider->MaximumValue(1000);
-  t.OpenWindow();
-  QAbstractSlider* native = NativeOf(slider);
-  if (!native) return NotBuilt(slider);
-  Rig rig = Held(slider, native, FarEnd(native, false), native->pageStep());
-  slider->ValueChanged = [&t] { t.Raised(); };
-  return rig;
+Rig SliderPage(TimedEnds& t) { return HeldRange<fw::DesktopSlider>(t, 300, 24); }
+
+// A host's own vertical bar held at its down arrow; shown says what the
+// host must show.
+Rig HeldArrowOf(fw::DesktopUIControl* host, fw::DesktopScrollbar* bar, const char* shown) {
+  EXPECT_TRUE(bar && bar->isVisible()) << shown;
+  QAbstractSlider* native = bar ? NativeOf(bar) : nullptr;
+  if (!native) return NotBuilt(host);
+  return Held(host, native, FarEnd(native, true), native->singleStep());
 }
 
 // The scrollable area's vertical bar: each step scrolls the content
@@ -371,11 +348,7 @@ Rig ScrollableAreaArrow(TimedEnds& t) {
   content->Height(4000);
   area->Opening = [area, content] { area->Container(content); };
   t.OpenWindow();
-  fw::DesktopScrollbar* bar = area->VerticalScrollbar();
-  EXPECT_TRUE(bar && bar->isVisible()) << "the area shows its vertical bar";
-  QAbstractSlider* native = bar ? NativeOf(bar) : nullptr;
-  if (!native) return NotBuilt(area);
-  Rig rig = Held(area, native, FarEnd(native, true), native->singleStep());
+  Rig rig = HeldArrowOf(area, area->VerticalScrollbar(), "the area shows its vertical bar");
   area->Scrolled = [&t] { t.Raised(); };
   return rig;
 }
@@ -391,11 +364,7 @@ Rig GridArrow(TimedEnds& t) {
     grid->AddRow(row);
   }
   t.OpenWindow();
-  fw::DesktopScrollbar* bar = grid->ScrollbarVertical();
-  EXPECT_TRUE(bar && bar->isVisible()) << "the grid shows its vertical bar";
-  QAbstractSlider* native = bar ? NativeOf(bar) : nullptr;
-  if (!native) return NotBuilt(grid);
-  Rig rig = Held(grid, native, FarEnd(native, true), native->singleStep());
+  Rig rig = HeldArrowOf(grid, grid->ScrollbarVertical(), "the grid shows its vertical bar");
   grid->Scroll = [&t] { t.Raised(); };
   return rig;
 }

@@ -184,22 +184,7 @@ Rig HeldArrow(fw::DesktopUIControl* control, fw::DesktopScrollbar* bar) {
   EXPECT_TRUE(bar && bar->isVisible()) << "the bar is shown";
   auto* native = bar ? bar->findChild<QAbstractSlider*>() : nullptr;
   if (!native) return NotBuilt(control);
-  const QPointF p(native->width() / 2.0, native->height() - 6.0);
-  realinput::Move(native, p - QPointF(0, 2));
-  realinput::Move(native, p);
-  for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
-  QPointer<QAbstractSlider> range(native);
-  const int from = native->value(), unit = native->singleStep();
-  Rig rig;
-  rig.control = control;
-  rig.start = [range, p] {
-    if (range) realinput::Press(range, p);
-  };
-  rig.release = [range, p] {
-    if (range) realinput::Release(range, p);
-  };
-  rig.steps = [range, from, unit] { return range ? (range->value() - from) / unit : -1; };
-  return rig;
+  return Held(control, native, FarEnd(native, true), native->singleStep());
 }
 
 // The window's scrollable area: each step of its bar scrolls the content

@@ -18,6 +18,7 @@
 // or as a program calls (RemoveAt, RemoveAll, Add).
 
 #include "framework/core/Exceptions.h"
+#include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopWindow.h"
 
 #include "tests/support/CloseDuringWait.h"
@@ -108,6 +109,50 @@ struct Subject {
   std::function<void()> removeEvery;
   std::function<QStringList()> items;  // the names standing, in order
 };
+
+// The removals and the names of a list whose items are named by their Tag
+// (a responsive grid's rows, a page panel's pages): the walked one found by
+// its name.
+template <class List>
+void TaggedItems(Subject& s, List* list, const QString& walked) {
+  s.removeWalked = [list, walked] {
+    for (int64_t i = 0; i <= list->LastIndex(); ++i)
+      if (list->ItemAt(i)->Tag().StringValue() == walked) return list->RemoveAt(i);
+  };
+  s.removeEvery = [list] { list->RemoveAll(); };
+  s.items = [list] {
+    QStringList names;
+    for (int64_t i = 0; i <= list->LastIndex(); ++i) names << list->ItemAt(i)->Tag().StringValue();
+    return names;
+  };
+}
+
+// The same for an accordion's items, named by their captions.
+template <class Accordion>
+void CaptionedFolds(Subject& s, Accordion* a, const QString& walked) {
+  s.removeWalked = [a, walked] {
+    for (int64_t i = 0; i < a->ItemCount(); ++i)
+      if (a->Item(i)->Caption() == walked) return a->RemoveItem(i);
+  };
+  s.removeEvery = [a] { a->RemoveAll(); };
+  s.items = [a] {
+    QStringList names;
+    for (int64_t i = 0; i < a->ItemCount(); ++i) names << a->Item(i)->Caption();
+    return names;
+  };
+}
+
+// A ribbon's tabs, named by their captions; which tab is the walked one
+// the caller says.
+template <class Ribbon>
+void RibbonTabNames(Subject& s, Ribbon* ribbon) {
+  s.removeEvery = [ribbon] { ribbon->RemoveAll(); };
+  s.items = [ribbon] {
+    QStringList names;
+    for (int64_t i = 0; i <= ribbon->LastTabIndex(); ++i) names << ribbon->Tab(i)->Caption();
+    return names;
+  };
+}
 
 struct Rig {
   Subject subject;
@@ -308,6 +353,18 @@ std::vector<Row> Rows(const Case (&cases)[N]) {
 
 inline std::string RowName(const ::testing::TestParamInfo<Row>& info) {
   return std::string(info.param.c.name) + "_" + Name(info.param.act);
+}
+
+// A container of the given size, named: what a rig's list holds and what
+// a handler adds; one left without a parent is deleted once the window
+// has gone (Walks::Loose).
+inline fw::DesktopContainer* Box(const QString& name, int width, int height) {
+  auto* box = new fw::DesktopContainer;
+  Walks::Loose().emplace_back(box);
+  box->setObjectName(name);
+  box->Width(width);
+  box->Height(height);
+  return box;
 }
 
 }  // namespace walks

@@ -62,15 +62,6 @@ T* Anchored(Walks& t, int left, int top, int width, int height) {
   return control;
 }
 
-// A container of the given size, named.
-fw::DesktopContainer* Box(const QString& name, int width, int height) {
-  auto* box = new fw::DesktopContainer;
-  Walks::Loose().emplace_back(box);
-  box->setObjectName(name);
-  box->Width(width);
-  box->Height(height);
-  return box;
-}
 
 // A click at p as a user's: the pointer led there first.
 void ClickAt(QWidget* w, QPointF p) {
@@ -105,16 +96,7 @@ Subject AccordionSubject(const std::shared_ptr<AccordionRig>& r, const QString& 
   KestovaAccordion* a = r->accordion;
   Subject s;
   s.addItem = [r, a] { a->AddItem(Fold(*r, Added())); };
-  s.removeWalked = [a, walked] {
-    for (int64_t i = 0; i < a->ItemCount(); ++i)
-      if (a->Item(i)->Caption() == walked) return a->RemoveItem(i);
-  };
-  s.removeEvery = [a] { a->RemoveAll(); };
-  s.items = [a] {
-    QStringList names;
-    for (int64_t i = 0; i < a->ItemCount(); ++i) names << a->Item(i)->Caption();
-    return names;
-  };
+  CaptionedFolds(s, a, walked);
   return s;
 }
 
@@ -244,16 +226,7 @@ Subject ResponsiveSubject(const std::shared_ptr<ResponsiveRig>& r, const QString
   KestovaResponsive* g = r->grid;
   Subject s;
   s.addItem = [r, g] { g->Add(ResponsiveRowOf(*r, Added())); };
-  s.removeWalked = [g, walked] {
-    for (int64_t i = 0; i <= g->LastIndex(); ++i)
-      if (g->ItemAt(i)->Tag().StringValue() == walked) return g->RemoveAt(i);
-  };
-  s.removeEvery = [g] { g->RemoveAll(); };
-  s.items = [g] {
-    QStringList names;
-    for (int64_t i = 0; i <= g->LastIndex(); ++i) names << g->ItemAt(i)->Tag().StringValue();
-    return names;
-  };
+  TaggedItems(s, g, walked);
   return s;
 }
 
@@ -463,16 +436,7 @@ Subject PagesSubject(const std::shared_ptr<PagesRig>& r, const QString& walked) 
   KestovaPagePanel* p = r->panel;
   Subject s;
   s.addItem = [r, p] { p->Add(PageOf(*r, Added())); };
-  s.removeWalked = [p, walked] {
-    for (int64_t i = 0; i <= p->LastIndex(); ++i)
-      if (p->ItemAt(i)->Tag().StringValue() == walked) return p->RemoveAt(i);
-  };
-  s.removeEvery = [p] { p->RemoveAll(); };
-  s.items = [p] {
-    QStringList names;
-    for (int64_t i = 0; i <= p->LastIndex(); ++i) names << p->ItemAt(i)->Tag().StringValue();
-    return names;
-  };
+  TaggedItems(s, p, walked);
   return s;
 }
 
@@ -672,12 +636,7 @@ Subject RibbonSubject(const std::shared_ptr<RibbonRig>& r, const KestovaRibbon::
   Subject s;
   s.addItem = [ribbon] { ribbon->AddTab(fw::New<KestovaRibbonTab>(Added())); };
   s.removeWalked = [ribbon, walked] { ribbon->Remove(walked); };
-  s.removeEvery = [ribbon] { ribbon->RemoveAll(); };
-  s.items = [ribbon] {
-    QStringList names;
-    for (int64_t i = 0; i <= ribbon->LastTabIndex(); ++i) names << ribbon->Tab(i)->Caption();
-    return names;
-  };
+  RibbonTabNames(s, ribbon);
   return s;
 }
 

@@ -15,6 +15,7 @@
 #include "framework/ui/DesktopPopupMenu.h"
 #include "tests/demos/DemoWindowSupport.h"
 #include "tests/support/Input.h"
+#include "tests/support/PaintCount.h"
 
 #include <QContextMenuEvent>
 #include <QImage>
@@ -194,21 +195,11 @@ TEST_P(SelectGroupPicture, TheDarkGroupIsDrawnOnItsOwnBackground) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, SelectGroupPicture, ::testing::Values(1.0, 2.0));
 
+using testsupport::PaintCount;
+
 // The window shown and left idle at each scale factor, its chips a
 // fractional number of points high at 1.25, 1.5 and 1.75: each group fits
 // its height once, logs one HeightChanged, and then paints no more.
-class PaintCount : public QObject {
- public:
-  explicit PaintCount(QWidget* w) : QObject(w) { w->installEventFilter(this); }
-  int count = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) ++count;
-    return false;
-  }
-};
-
 class SelectGroupWindowIdle : public ChoiceDemoTest, public ::testing::WithParamInterface<double> {};
 
 TEST_P(SelectGroupWindowIdle, EachGroupFitsOnceAndSettles) {

@@ -43,14 +43,6 @@ class SyntaxWindowHistory : public SyntaxPage, public ::testing::WithParamInterf
   QString pageLine(int row) {
     return text(QStringLiteral("window.editor.session.getLine(%1).replace(/\\r$/, '');").arg(row));
   }
-  bool rowDrawn(int row) {
-    return eval(QStringLiteral("(function() { var r = window.editor.renderer;"
-                               " var line = r.$textLayer.element.children[%1 - r.getFirstVisibleRow()];"
-                               " return r.characterWidth > 0 && !!line &&"
-                               " line.textContent == window.editor.session.getLine(%1); })();")
-                    .arg(row))
-        .BooleanValue();
-  }
   bool pageBoolean(const char* script) { return eval(QString::fromLatin1(script)).BooleanValue(); }
   bool focused() { return pageBoolean("window.editor.isFocused();"); }
   ::testing::AssertionResult flagsBecome(bool undo, bool redo) {

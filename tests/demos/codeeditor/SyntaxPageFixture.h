@@ -31,6 +31,16 @@ class SyntaxPage : public SyntaxWindow {
                     .arg(row));
   }
   QString widget(int row) { return text(QStringLiteral("window.editor.session.getFoldWidget(%1) || '';").arg(row)); }
+  // The row's text is on the screen, in the measured font (where a click
+  // lands depends on both).
+  bool rowDrawn(int row) {
+    return eval(QStringLiteral("(function() { var r = window.editor.renderer;"
+                               " var line = r.$textLayer.element.children[%1 - r.getFirstVisibleRow()];"
+                               " return r.characterWidth > 0 && !!line &&"
+                               " line.textContent == window.editor.session.getLine(%1); })();")
+                    .arg(row))
+        .BooleanValue();
+  }
 };
 
 }  // namespace syntaxwindowtest

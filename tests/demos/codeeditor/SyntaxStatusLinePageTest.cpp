@@ -40,16 +40,6 @@ class SyntaxStatusLine : public SyntaxPage {
         .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
         .replace(QLatin1Char('\r'), QLatin1Char('\n'));
   }
-  // The row's text is on the screen, in the measured font (where a click
-  // lands depends on both).
-  bool rowDrawn(int row) {
-    return eval(QStringLiteral("(function() { var r = window.editor.renderer;"
-                               " var line = r.$textLayer.element.children[%1 - r.getFirstVisibleRow()];"
-                               " return r.characterWidth > 0 && !!line &&"
-                               " line.textContent == window.editor.session.getLine(%1); })();")
-                    .arg(row))
-        .BooleanValue();
-  }
   // A point of the editor's view past the end of the row's text.
   QPointF pastTheEndOf(int row) {
     const std::optional<QPointF> at = PastTheEndOf(row, [this](const QString& script) { return text(script); });

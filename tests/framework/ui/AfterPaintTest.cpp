@@ -41,6 +41,25 @@ class PaintWarnings {
   QtMessageHandler previous_;
 };
 
+// A question a handler asks its user over w: the window repaints under it
+// (the canvas refreshed), and the user answers once it has, or after three
+// seconds; paintsDuringQuestion says how many paints came meanwhile.
+void AskWhileItRepaints(DesktopWindow* w, DesktopCanvas* canvas, const QString& title, const int& paints,
+                        int& paintsDuringQuestion) {
+  const int before = paints;
+  QMessageBox box(QMessageBox::Question, title, QStringLiteral("Keep it?"), QMessageBox::Yes | QMessageBox::No, w);
+  QPointer<QMessageBox> open(&box);
+  QTimer watch;
+  int polls = 0;
+  QObject::connect(&watch, &QTimer::timeout, &box, [&, open] {
+    if (polls++ == 0) canvas->Refresh();
+    paintsDuringQuestion = paints - before;
+    if ((paintsDuringQuestion > 0 || polls > 300) && open) open->done(QMessageBox::Yes);
+  });
+  watch.start(10);
+  box.exec();
+}
+
 class AfterPaintWork : public uitest::WindowTest, public ::testing::WithParamInterface<double> {
  protected:
   void SetUp() override { scale_.emplace(GetParam()); }
@@ -80,20 +99,7 @@ void AfterPaintWork::askFromTheWorkAfterAPaint(bool addedToTheShownWindow) {
   std::function<void()> handler = [&] {
     ++asked;
     askedInsidePaint = canvas->IsPainting();
-    const int before = paints;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Height"), QStringLiteral("Keep it?"),
-                    QMessageBox::Yes | QMessageBox::No, w);
-    QPointer<QMessageBox> open(&box);
-    // The window repaints under the question; the user answers once it has.
-    QTimer watch;
-    int polls = 0;
-    QObject::connect(&watch, &QTimer::timeout, &box, [&, open] {
-      if (polls++ == 0) canvas->Refresh();
-      paintsDuringQuestion = paints - before;
-      if ((paintsDuringQuestion > 0 || polls > 300) && open) open->done(QMessageBox::Yes);
-    });
-    watch.start(10);
-    box.exec();
+    AskWhileItRepaints(w, canvas, QStringLiteral("Height"), paints, paintsDuringQuestion);
   };
   canvas->Paint = [&](Graphics&, const std::vector<Rect>&) {
     ++paints;
@@ -147,19 +153,7 @@ TEST_P(AfterPaintWork, AHandlerItRaisesMayAskTheUserAfterAResize) {
     canvas->AfterPaint([&] {
       ++asked;
       askedInsidePaint = canvas->IsPainting();
-      const int before = paints;
-      QMessageBox box(QMessageBox::Question, QStringLiteral("Size"), QStringLiteral("Keep it?"),
-                      QMessageBox::Yes | QMessageBox::No, w);
-      QPointer<QMessageBox> open(&box);
-      QTimer watch;
-      int polls = 0;
-      QObject::connect(&watch, &QTimer::timeout, &box, [&, open] {
-        if (polls++ == 0) canvas->Refresh();
-        paintsDuringQuestion = paints - before;
-        if ((paintsDuringQuestion > 0 || polls > 300) && open) open->done(QMessageBox::Yes);
-      });
-      watch.start(10);
-      box.exec();
+      AskWhileItRepaints(w, canvas, QStringLiteral("Size"), paints, paintsDuringQuestion);
     });
   };
   ASSERT_TRUE(ShowActive(w));

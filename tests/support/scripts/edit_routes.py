@@ -32,10 +32,12 @@ the exit status is 1 if there is one.
   tests/support/scripts/edit_routes.py [--root DIR] [--check]
 """
 
-import argparse
 import pathlib
 import re
 import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import sources  # noqa: E402
 
 SOURCES = ("framework", "controls", "webcontrols", "app")
 EDIT_ITEMS = {"EditUndo", "EditRedo", "EditCut", "EditPaste", "EditClear", "EditDelete"}
@@ -49,23 +51,14 @@ DEFINITION = re.compile(r"^[\w:<>,&*\s]*?\b(\w+)::(~?\w+)\(", re.M)
 MENU = re.compile(r'AddMenuHandler\(\s*(?:QStringLiteral|QString::fromLatin1)\(\s*"?(\w+)"?\s*\)\s*,')
 MESSAGE = re.compile(r'\b(?:same|is)\(\s*name\s*,\s*(?:QLatin1String\(\s*)?"(\w+)"|'
                      r'\bname\s*==\s*QLatin1String\(\s*"(\w+)"\s*\)')
+COMMAND_CALL = re.compile(r"(?<![\w])(?:%s)\(" % "|".join(COMMANDS))
 OWN_CALL = re.compile(r"(?<![\w.>:])(\w+)\(")
 
 
 def block(text, start):
     """The text from the first '{' at or after start to its matching '}'."""
     i = text.find("{", start)
-    if i < 0:
-        return ""
-    depth = 0
-    for j in range(i, len(text)):
-        if text[j] == "{":
-            depth += 1
-        elif text[j] == "}":
-            depth -= 1
-            if depth == 0:
-                return text[i:j + 1]
-    return text[i:]
+    return text[i:sources.match_close(text, i)] if i >= 0 else ""
 
 
 def line_of(text, offset):
@@ -85,7 +78,7 @@ class Index:
                 self.accessors[m.group(2)] = m.group(1)
         for top in SOURCES + ("demos",):
             for source in sorted((root / top).rglob("*.cpp")):
-                text = source.read_text(encoding="utf-8", errors="replace")
+                text = sources.read(source)
                 self.files.append((top, source.relative_to(root).as_posix(), text))
                 for m in DEFINITION.finditer(text):
                     # A definition: its parameter list is followed by its body.
@@ -102,25 +95,18 @@ class Index:
             last = m.group(1)
         return last
 
-    def asks(self, cls, body, depth=3, seen=None):
-        if STATE.search(body):
-            return True
-        if depth == 0:
-            return False
-        seen = seen or set()
-        for m in OWN_CALL.finditer(body):
-            name = m.group(1)
-            if (cls, name) in seen:
-                continue
-            seen.add((cls, name))
-            for callee in self.bodies.get((cls, name), []):
-                if self.asks(cls, callee, depth - 1, seen):
-                    return True
-        return False
+    def asks(self, cls, body):
+        """Whether the body reads the state, itself or through members of cls."""
+        return self.follows(cls, body, STATE)
 
-    def reaches(self, cls, body, depth=3, seen=None):
+    def reaches(self, cls, body):
         """Whether the body calls an edit command, itself or through members of cls."""
-        if re.search(r"(?<![\w])(?:%s)\(" % "|".join(COMMANDS), body):
+        return self.follows(cls, body, COMMAND_CALL)
+
+    def follows(self, cls, body, found, depth=3, seen=None):
+        """Whether found matches in the body or, depth calls deep, in a
+        member of cls it calls (each member followed once)."""
+        if found.search(body):
             return True
         if depth == 0:
             return False
@@ -131,7 +117,7 @@ class Index:
                 continue
             seen.add((cls, name))
             for callee in self.bodies.get((cls, name), []):
-                if self.reaches(cls, callee, depth - 1, seen):
+                if self.follows(cls, callee, found, depth - 1, seen):
                     return True
         return False
 
@@ -193,10 +179,7 @@ def routes(root):
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--root", default=".")
-    ap.add_argument("--check", action="store_true")
-    args = ap.parse_args()
+    args = sources.command_line("--check")
     found = routes(pathlib.Path(args.root))
     shown = [r for r in found if r[1] == "ASKS NOT"] if args.check else found
     for kind, state, name, where in shown:

@@ -18,12 +18,12 @@ or one that has rows now.
   tests/support/scripts/focus_hosts.py [--root DIR] [--table PATH...] [--summary]
 """
 
-import argparse
 import pathlib
 import re
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import sources  # noqa: E402
 import walk_sites  # noqa: E402
 
 ROOTS = ("controls", "framework", "foundation", "webcontrols", "services", "demos", "app")
@@ -52,7 +52,7 @@ NOT_A_HOST = {
 
 
 def functions(src):
-    text = walk_sites.strip(src.read_text(encoding="utf-8", errors="replace"))
+    text = walk_sites.strip(sources.read(src))
     return text, walk_sites.functions_of(src, text)
 
 
@@ -104,18 +104,13 @@ def sites(root):
 def named_in(paths):
     names = set()
     for path in paths:
-        files = sorted(path.rglob("*.cpp")) + sorted(path.rglob("*.h")) if path.is_dir() else [path]
-        for f in files:
-            names.update(re.findall(r'"(\w+)"', f.read_text(encoding="utf-8", errors="replace")))
+        for f in sources.files_of(path):
+            names.update(re.findall(r'"(\w+)"', sources.read(f)))
     return names
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--root", default=".")
-    ap.add_argument("--table", nargs="*")
-    ap.add_argument("--summary", action="store_true")
-    args = ap.parse_args()
+    args = sources.command_line("--table*", "--summary")
     root = pathlib.Path(args.root)
     found = sites(root)
     if args.table is None:

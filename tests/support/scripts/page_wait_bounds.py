@@ -18,10 +18,12 @@ With --check, exits 1 when there is one.
   tests/support/scripts/page_wait_bounds.py [--root DIR] [--check]
 """
 
-import argparse
 import pathlib
 import re
 import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import sources  # noqa: E402
 
 # A test file drives a page when it names any of these.
 PAGE = re.compile(r"WebPageTest|HTMLViewer|KestovaWebUIControl|ExecuteJavaScript|isReady\(\)|ReallyReady\(\)|"
@@ -118,7 +120,7 @@ def page_files(root):
     texts = {}
     for path in sorted((root / "tests").rglob("*")):
         if path.suffix in (".cpp", ".h") and path.is_file():
-            texts[path] = path.read_text(encoding="utf-8", errors="replace")
+            texts[path] = sources.read(path)
     includes = {path: {root / m for m in re.findall(r'#include\s+"(tests/[^"]+)"', text)} for path, text in texts.items()}
     page = {path for path, text in texts.items() if PAGE.search(text)}
     grown = True
@@ -175,10 +177,7 @@ def sites(root):
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--root", default=".")
-    ap.add_argument("--check", action="store_true")
-    args = ap.parse_args()
+    args = sources.command_line("--check")
     root = pathlib.Path(args.root)
     found = sites(root)
     for path, line, what, _ in found:

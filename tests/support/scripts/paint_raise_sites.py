@@ -10,13 +10,13 @@ and exits 1 if there is one.
   tests/support/scripts/paint_raise_sites.py [--root DIR] [--table PATH...]
 """
 
-import argparse
 import pathlib
 import re
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import raise_sites  # noqa: E402
+import sources  # noqa: E402
 
 PAINT_EVENT = re.compile(r"^(Draw\w*|Paint\w*|\w+Paint|FormatCellValue|NodeDrag)$")
 PAINT_EVENT_BODY = re.compile(r"::paintEvent\s*\([^)]*\)\s*(?:override\s*)?\{")
@@ -38,10 +38,7 @@ def hooks_called_in_paint(folder):
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--root", default=".")
-    ap.add_argument("--table", nargs="+")
-    args = ap.parse_args()
+    args = sources.command_line("--table")
     root = pathlib.Path(args.root)
     found = []
     for top in raise_sites.ROOTS:
@@ -55,7 +52,7 @@ def main():
         print("\n".join(found))
         print("%d events raised inside a paint" % len(found), file=sys.stderr)
         return 0
-    text = "\n".join(pathlib.Path(p).read_text(encoding="utf-8", errors="replace") for p in args.table)
+    text = "\n".join(sources.read(pathlib.Path(p)) for p in args.table)
     missing = [name for name in found if '"%s"' % name not in text]
     for name in missing:
         print("no row: %s" % name)

@@ -12,11 +12,13 @@ exits 1 if there is one.
   tests/support/scripts/raise_sites.py [--root DIR] [--table PATH...] [--summary]
 """
 
-import argparse
 import functools
 import pathlib
 import re
 import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import sources  # noqa: E402
 
 ROOTS = ("controls", "framework", "webcontrols")
 EVENT = re.compile(r"(?:\bfw::|(?<![\w:]))Event<")
@@ -27,7 +29,7 @@ QUERIES = {"bool", "is", "heard", "handled"}
 
 def events_of(header):
     """(class, event) for every event member the header declares."""
-    text = header.read_text(encoding="utf-8", errors="replace")
+    text = sources.read(header)
     found = []
     pos = 0
     lines = text.splitlines(keepends=True)
@@ -59,8 +61,7 @@ def events_of(header):
 @functools.lru_cache(maxsize=None)
 def sources_of(folder):
     """A folder's sources and their lines, read once for all its events."""
-    return tuple((src, src.read_text(encoding="utf-8", errors="replace").splitlines())
-                 for src in sorted(folder.glob("*.cpp")) + sorted(folder.glob("*.h")))
+    return tuple((src, sources.read(src).splitlines()) for src in sources.files_of(folder, deep=False))
 
 
 def raise_sites(folder, event):
@@ -88,11 +89,7 @@ def raise_sites(folder, event):
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--root", default=".")
-    ap.add_argument("--table", nargs="+")
-    ap.add_argument("--summary", action="store_true")
-    args = ap.parse_args()
+    args = sources.command_line("--table", "--summary")
     root = pathlib.Path(args.root)
     rows = {}
     for top in ROOTS:
@@ -103,12 +100,7 @@ def main():
                     rows.setdefault(cls, []).append((event, [pathlib.Path(s).relative_to(root).as_posix() for s in sites]))
     table = None
     if args.table:
-        texts = []
-        for given in args.table:
-            path = pathlib.Path(given)
-            files = sorted(path.rglob("*.cpp")) + sorted(path.rglob("*.h")) if path.is_dir() else [path]
-            texts += [f.read_text(encoding="utf-8", errors="replace") for f in files]
-        table = "\n".join(texts)
+        table = sources.table_text(pathlib.Path(given) for given in args.table)
     missing = []
     for cls in sorted(rows):
         if table is not None and not re.search(r"\"%s_" % re.escape(cls), table):

@@ -25,10 +25,12 @@ through setProperty is listed as comparing like any other.
   tests/support/scripts/setter_sites.py [--root DIR] [--compares | --pictures | --summary | --table PATH...]
 """
 
-import argparse
 import pathlib
 import re
 import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import sources  # noqa: E402
 
 ROOTS = ("controls", "foundation", "webcontrols")
 # A web control hands a picture to its page when it is set; the pictures
@@ -71,15 +73,7 @@ def strip(text):
 
 def body(text, brace):
     """The text from the brace at `brace` to its match."""
-    depth = 0
-    for j in range(brace, len(text)):
-        if text[j] == "{":
-            depth += 1
-        elif text[j] == "}":
-            depth -= 1
-            if depth == 0:
-                return text[brace:j + 1]
-    return text[brace:]
+    return text[brace:sources.match_close(text, brace)]
 
 
 def classes_at(text):
@@ -111,7 +105,7 @@ class Sources:
     def __init__(self, root):
         self.root = root
         self.files = sorted(p for r in ROOTS for p in (root / r).rglob("*") if p.suffix in (".h", ".cpp"))
-        self.text = {p: strip(p.read_text(encoding="utf-8", errors="replace")) for p in self.files}
+        self.text = {p: strip(sources.read(p)) for p in self.files}
         self.spans = {p: classes_at(t) for p, t in self.text.items()}
         self._helpers = {}
 
@@ -227,22 +221,16 @@ def rows_of(paths, root):
     for path in paths:
         p = pathlib.Path(path)
         p = p if p.is_absolute() else root / p
-        files = sorted(p.glob("*.cpp")) + sorted(p.glob("*.h")) if p.is_dir() else [p]
-        for f in files:
-            text = f.read_text(encoding="utf-8", errors="replace")
+        for f in sources.files_of(p, deep=False):
+            text = sources.read(f)
             named |= set(re.findall(r'"([A-Z]\w*?_[A-Z]\w*)"', text))
             own |= set(re.findall(r'OwnValue\{\s*"(\w+?_\w+)"', text))
     return named, own
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--root", default=pathlib.Path(__file__).resolve().parents[3])
-    ap.add_argument("--compares", action="store_true")
-    ap.add_argument("--pictures", action="store_true")
-    ap.add_argument("--summary", action="store_true")
-    ap.add_argument("--table", nargs="+")
-    args = ap.parse_args()
+    args = sources.command_line("--compares", "--pictures", "--summary", "--table",
+                                root=pathlib.Path(__file__).resolve().parents[3])
     root = pathlib.Path(args.root)
     src = Sources(root)
     rel = lambda p: p.relative_to(root).as_posix()

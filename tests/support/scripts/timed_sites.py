@@ -27,7 +27,6 @@ what it ends in, "Class_site_..."), and exits 1 if there is one.
   tests/support/scripts/timed_sites.py [--root DIR] [--all] [--table PATH...]
 """
 
-import argparse
 import functools
 import pathlib
 import re
@@ -35,6 +34,8 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import raise_sites  # noqa: E402
+import sources  # noqa: E402
+from sources import match_close  # noqa: E402
 
 ROOTS = ("controls", "foundation", "framework", "webcontrols", "services")
 # Code that runs no control's timer: the clock and the loop's own machinery,
@@ -80,19 +81,6 @@ def strip(text):
     return "".join(out)
 
 
-def match_close(text, i, open_c, close_c):
-    """The offset just past the bracket that closes the one at i."""
-    depth = 0
-    for j in range(i, len(text)):
-        if text[j] == open_c:
-            depth += 1
-        elif text[j] == close_c:
-            depth -= 1
-            if depth == 0:
-                return j + 1
-    return len(text)
-
-
 def calls_in(body):
     return {m.group(1) for m in re.finditer(r"\b([A-Za-z_]\w*)\s*\(", body)} - NOT_CALLS
 
@@ -132,9 +120,9 @@ def folder_model(folder):
     """The folder's functions (name -> bodies), its raise lines per file and
     the events each function raises itself."""
     root = folder_model.root
-    sources = {}
-    for src in sorted(folder.glob("*.cpp")) + sorted(folder.glob("*.h")):
-        sources[src] = strip(src.read_text(encoding="utf-8", errors="replace"))
+    texts = {}
+    for src in sources.files_of(folder, deep=False):
+        texts[src] = strip(sources.read(src))
     raises = {}  # (file, line) -> event
     for header in sorted(folder.glob("*.h")):
         for cls, event in raise_sites.events_of(header):
@@ -143,7 +131,7 @@ def folder_model(folder):
                 raises[(pathlib.Path(path).resolve(), int(line))] = "%s.%s" % (cls, event)
     bodies = {}
     own = {}
-    for src, text in sources.items():
+    for src, text in texts.items():
         lines = [0]
         for k, ch in enumerate(text):
             if ch == "\n":
@@ -157,7 +145,7 @@ def folder_model(folder):
                 if path == src.resolve() and first <= line <= last:
                     own.setdefault(name, set()).add(event)
     del root
-    return sources, bodies, own
+    return texts, bodies, own
 
 
 def reachable_raises(folder, body):
@@ -235,8 +223,7 @@ TIMER_TYPE = r"(?:fw::)?(?:Timer|KBTimer)"
 
 @functools.lru_cache(maxsize=None)
 def folder_text(folder):
-    return "\n".join(strip(f.read_text(encoding="utf-8", errors="replace"))
-                     for f in sorted(folder.glob("*.cpp")) + sorted(folder.glob("*.h")))
+    return "\n".join(strip(sources.read(f)) for f in sources.files_of(folder, deep=False))
 
 
 def is_timer(folder, var):
@@ -340,7 +327,7 @@ def sites_in(src, text, raw, root):
     for m in re.finditer(r"\bclass\s+(\w+)\s*(?:final\s*)?:\s*public\s+fw::Timer\b", text):
         cls = m.group(1)
         for other in sorted(src.parent.glob("*.cpp")):
-            t = strip(other.read_text(encoding="utf-8", errors="replace"))
+            t = strip(sources.read(other))
             d = re.search(r"\b%s::onAction\s*\(\s*\)\s*\{" % cls, t)
             if d:
                 body = t[d.end() - 1:match_close(t, d.end() - 1, "{", "}")]
@@ -361,7 +348,7 @@ def all_sites(root):
             rel = src.relative_to(root).as_posix()
             if rel.startswith(SKIP) or "/glyphgen/" in rel:
                 continue
-            raw = src.read_text(encoding="utf-8", errors="replace")
+            raw = sources.read(src)
             sites += sites_in(src, strip(raw), raw, root)
     for s in sites:
         s["raises"] = sorted(reachable_raises(s["folder"], s["callback"]))
@@ -373,11 +360,7 @@ def all_sites(root):
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--root", default=".")
-    ap.add_argument("--all", action="store_true")
-    ap.add_argument("--table", nargs="+")
-    args = ap.parse_args()
+    args = sources.command_line("--all", "--table")
     root = pathlib.Path(args.root).resolve()
     sites = all_sites(root)
     raising = [s for s in sites if s["raises"]]
@@ -387,13 +370,7 @@ def main():
                                       " ".join(s["raises"]) or "-"))
         print("%d sites, %d whose end can raise a program's handler" % (len(sites), len(raising)), file=sys.stderr)
         return 0
-    texts = []
-    for given in args.table:
-        path = pathlib.Path(given)
-        path = path if path.is_absolute() else root / path
-        files = sorted(path.rglob("*.cpp")) + sorted(path.rglob("*.h")) if path.is_dir() else [path]
-        texts += [f.read_text(encoding="utf-8", errors="replace") for f in files]
-    table = "\n".join(texts)
+    table = sources.table_text(root / given for given in args.table)
     missing = sorted({s["row"] for s in raising if '"%s' % s["row"] not in table})
     for row in missing:
         where = [s["where"] for s in raising if s["row"] == row]

@@ -36,13 +36,14 @@ the layout, or right after the paint.
   tests/support/scripts/walk_sites.py [--root DIR] [--table PATH...] [--summary]
 """
 
-import argparse
 import pathlib
 import re
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import raise_sites  # noqa: E402
+import sources  # noqa: E402
+from sources import match_close  # noqa: E402,F401
 
 # The controls' own code lives in foundation/ (the animation engine, the
 # settings) and services/ (the updater, the field of codes) too.
@@ -176,22 +177,6 @@ def strip(text):
     return re.sub(r"^[ \t]*#(?:[^\n]*\\\n)*[^\n]*", lambda m: re.sub(r"[^\n]", " ", m.group(0)), text, flags=re.M)
 
 
-def match_close(text, i, open_c="{", close_c="}"):
-    """The position just past the bracket closing the one at i."""
-    depth = 0
-    n = len(text)
-    while i < n:
-        c = text[i]
-        if c == open_c:
-            depth += 1
-        elif c == close_c:
-            depth -= 1
-            if depth == 0:
-                return i + 1
-        i += 1
-    return n
-
-
 class Function:
     def __init__(self, src, cls, name, args, start, end, text, lines):
         self.src, self.cls, self.name = src, cls, name
@@ -294,8 +279,8 @@ class Folder:
     def __init__(self, folder, root):
         self.folder = folder
         self.sources = []  # (path, text, stripped)
-        for src in sorted(folder.glob("*.cpp")) + sorted(folder.glob("*.h")):
-            text = src.read_text(encoding="utf-8", errors="replace")
+        for src in sources.files_of(folder, deep=False):
+            text = sources.read(src)
             self.sources.append((src, text, strip(text)))
         self.members = set()
         self.keyed = set()
@@ -646,11 +631,7 @@ def paint_sites_of(folder):
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--root", default=".")
-    ap.add_argument("--table", nargs="+")
-    ap.add_argument("--summary", action="store_true")
-    args = ap.parse_args()
+    args = sources.command_line("--table", "--summary")
     root = pathlib.Path(args.root)
     sites = []
     painted = []
@@ -673,12 +654,7 @@ def main():
         kinds[key] = kinds.get(key, 0) + 1
     counts = ", ".join("%d %s" % (v, k) for k, v in sorted(kinds.items()))
     if args.table:
-        texts = []
-        for given in args.table:
-            path = root / given if not pathlib.Path(given).is_absolute() else pathlib.Path(given)
-            files = sorted(path.rglob("*.cpp")) + sorted(path.rglob("*.h")) if path.is_dir() else [path]
-            texts += [f.read_text(encoding="utf-8", errors="replace") for f in files]
-        table = "\n".join(texts)
+        table = sources.table_text(root / given for given in args.table)
         rowed = {n for n in names if '"%s"' % n in table}
         missing = [n for n in names if n not in rowed and n not in NOT_ACROSS and n not in NO_ROW_YET]
         stale = sorted(n for n in list(NOT_ACROSS) + list(NO_ROW_YET) if n not in names) + \

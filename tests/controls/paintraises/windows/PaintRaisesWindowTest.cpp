@@ -7,6 +7,7 @@
 // the Layout window's layout canvas.
 
 #include "tests/controls/paintraises/PaintRaises.h"
+#include "tests/demos/DemoProductRow.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/Wait.h"
 
@@ -53,15 +54,7 @@
 namespace paintraises {
 namespace {
 
-fw::Ref<fw::DatabaseRow> ProductRow(const QString& name) {
-  auto row = fw::New<fw::DatabaseRow>();
-  row->Column(QStringLiteral("name"), name);
-  row->Column(QStringLiteral("icon"), QStringLiteral("fa-solid fa-star"));
-  row->Column(QStringLiteral("release_added"), 50.0);
-  row->Column(QStringLiteral("release_updated"), 0.0);
-  row->Column(QStringLiteral("documentation_url"), QString());
-  return row;
-}
+using demotest::ProductRow;
 
 // The control of the window by name, as T; Nil with a failure when none.
 template <typename T>

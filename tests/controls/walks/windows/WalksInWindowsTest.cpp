@@ -6,6 +6,7 @@
 // window's own handlers stay.
 
 #include "tests/controls/walks/Walks.h"
+#include "tests/demos/DemoProductRow.h"
 
 #include "controls/accordion/KestovaAccordion.h"
 #include "controls/accordion/KestovaAccordionItem.h"
@@ -48,15 +49,7 @@
 namespace walks::inwindows {
 namespace {
 
-fw::Ref<fw::DatabaseRow> ProductRow(const QString& name) {
-  auto row = fw::New<fw::DatabaseRow>();
-  row->Column(QStringLiteral("name"), name);
-  row->Column(QStringLiteral("icon"), QStringLiteral("fa-solid fa-star"));
-  row->Column(QStringLiteral("release_added"), 50.0);
-  row->Column(QStringLiteral("release_updated"), 0.0);
-  row->Column(QStringLiteral("documentation_url"), QString());
-  return row;
-}
+using demotest::ProductRow;
 
 // The walk table's fixture with the product's demonstration window in
 // place of the plain one: the window the rows resize, close and ask over.
@@ -71,15 +64,6 @@ class WalksInWindow : public Walks {
   }
 };
 
-// A container a handler adds, named.
-fw::DesktopContainer* Box(const QString& name, int width, int height) {
-  auto* box = new fw::DesktopContainer;
-  Walks::Loose().emplace_back(box);
-  box->setObjectName(name);
-  box->Width(width);
-  box->Height(height);
-  return box;
-}
 
 // The window 200 wider and 120 higher, as a user's drag of its frame leaves it.
 std::function<void()> Grown(Walks& t) {
@@ -108,16 +92,7 @@ Rig AccordionWindow(Walks& t) {
     item->Expanded(true);
     a->AddItem(item);
   };
-  rig.subject.removeWalked = [a, walked] {
-    for (int64_t i = 0; i < a->ItemCount(); ++i)
-      if (a->Item(i)->Caption() == walked) return a->RemoveItem(i);
-  };
-  rig.subject.removeEvery = [a] { a->RemoveAll(); };
-  rig.subject.items = [a] {
-    QStringList names;
-    for (int64_t i = 0; i < a->ItemCount(); ++i) names << a->Item(i)->Caption();
-    return names;
-  };
+  CaptionedFolds(rig.subject, a, walked);
   rig.act = [&t] {
     Grown(t)();
     t.Wait(1000);
@@ -197,16 +172,7 @@ Rig PagePanelWindow(Walks& t) {
     page->Tag(fw::Variant(Added()));
     p->Add(page);
   };
-  rig.subject.removeWalked = [p] {
-    for (int64_t i = 0; i <= p->LastIndex(); ++i)
-      if (p->ItemAt(i)->Tag().StringValue() == QStringLiteral("P1")) return p->RemoveAt(i);
-  };
-  rig.subject.removeEvery = [p] { p->RemoveAll(); };
-  rig.subject.items = [p] {
-    QStringList names;
-    for (int64_t i = 0; i <= p->LastIndex(); ++i) names << p->ItemAt(i)->Tag().StringValue();
-    return names;
-  };
+  TaggedItems(rig.subject, p, QStringLiteral("P1"));
   rig.act = Grown(t);
   rig.check = [p] {
     for (int64_t i = 0; i <= p->LastIndex(); ++i)
@@ -345,12 +311,7 @@ Subject RibbonTabs(KestovaRibbon* ribbon) {
   Subject s;
   s.addItem = [ribbon] { ribbon->AddTab(fw::New<KestovaRibbonTab>(Added())); };
   s.removeWalked = [ribbon] { ribbon->Remove(ribbon->Tab(0)); };
-  s.removeEvery = [ribbon] { ribbon->RemoveAll(); };
-  s.items = [ribbon] {
-    QStringList names;
-    for (int64_t i = 0; i <= ribbon->LastTabIndex(); ++i) names << ribbon->Tab(i)->Caption();
-    return names;
-  };
+  RibbonTabNames(s, ribbon);
   return s;
 }
 
