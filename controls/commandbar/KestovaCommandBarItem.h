@@ -25,12 +25,12 @@
 namespace fw {
 class DesktopMenuItem;
 class Picture;
-} // namespace fw
+}  // namespace fw
 
 class KestovaCommandBar;
 
 class KestovaCommandBarItem : public KestovaSuite::ItemKit {
-public:
+ public:
   KestovaCommandBarItem();
   ~KestovaCommandBarItem() override;
 
@@ -45,56 +45,48 @@ public:
   // The program's picture the item draws (a button's icon); Nil for none.
   // The bar lists them at every change of its layout: a virtual call, not
   // a cast per item.
-  virtual const fw::Picture *heldIcon() const { return nullptr; }
+  virtual const fw::Picture* heldIcon() const { return nullptr; }
 
   // Free for the host; the bar never reads it.
   fw::Variant Tag;
   // The bar that took the item in; Nil when none (or when it is gone).
   QPointer<KestovaCommandBar> parent_;
 
-protected:
+ protected:
   // Asks the owning bar, if any, to lay out again or to redraw.
   void changed(KestovaSuite::Dirty what) const;
   // A property of the face changed: the bar redraws.
-  void report(const char *) override { changed(KestovaSuite::Dirty::Picture); }
+  void report(const char*) override { changed(KestovaSuite::Dirty::Picture); }
 
   // The picture last prepared for the item.
   fw::Ref<fw::Picture> cached_;
 
-private:
+ private:
   bool visible_ = true;
 };
 
 class KestovaCommandBarButton : public KestovaCommandBarItem {
-public:
+ public:
   // Any argument may be Nil or empty.
-  KestovaCommandBarButton(fw::Ref<fw::Picture> icon, const QString &tooltip,
-                          fw::Ref<fw::DesktopMenuItem> menu);
+  KestovaCommandBarButton(fw::Ref<fw::Picture> icon, const QString& tooltip, fw::Ref<fw::DesktopMenuItem> menu);
   ~KestovaCommandBarButton() override;
 
-  // ---- Properties
-  // ----------------------------------------------------------------- The six
-  // custom colours apply while UseCustomColors is on.
+  // ---- Properties -----------------------------------------------------------------
+  // The six custom colours apply while UseCustomColors is on.
   fw::Color ForegroundActiveColor() const { return foregroundActiveColor_; }
-  void ForegroundActiveColor(fw::Color c) {
-    setProperty(foregroundActiveColor_, c);
-  }
+  void ForegroundActiveColor(fw::Color c) { setProperty(foregroundActiveColor_, c); }
   fw::Color ForegroundColor() const { return foregroundColor_; }
   void ForegroundColor(fw::Color c) { setProperty(foregroundColor_, c); }
   fw::Color ForegroundHoverColor() const { return foregroundHoverColor_; }
-  void ForegroundHoverColor(fw::Color c) {
-    setProperty(foregroundHoverColor_, c);
-  }
-  const fw::Ref<fw::Picture> &Icon() const { return icon_; }
+  void ForegroundHoverColor(fw::Color c) { setProperty(foregroundHoverColor_, c); }
+  const fw::Ref<fw::Picture>& Icon() const { return icon_; }
   void Icon(fw::Ref<fw::Picture> icon) { setProperty(icon_, std::move(icon)); }
   // True: the icon is drawn in one colour, the state's foreground; False:
   // in its own colours.
   bool IconShift() const { return iconShift_; }
   void IconShift(bool on) { setProperty(iconShift_, on); }
   fw::Color IndicatorActiveColor() const { return indicatorActiveColor_; }
-  void IndicatorActiveColor(fw::Color c) {
-    setProperty(indicatorActiveColor_, c);
-  }
+  void IndicatorActiveColor(fw::Color c) { setProperty(indicatorActiveColor_, c); }
   fw::Color IndicatorColor() const { return indicatorColor_; }
   void IndicatorColor(fw::Color c) { setProperty(indicatorColor_, c); }
   fw::Color TickColor() const { return tickColor_; }
@@ -110,20 +102,17 @@ public:
   fw::Ref<fw::DesktopMenuItem> Menu;
   QString Tooltip;
 
-  // ---- Face
-  // -------------------------------------------------------------------------
+  // ---- Face -------------------------------------------------------------------------
   // The button's face, trunc(size * scale) pixels square: an indicator strip
   // along the left edge while selected or pressed, the icon centred (tinted
   // or in its own colours) and, for a button with a menu, a tick in the
   // lower right corner. asMenuIcon asks for the small icon of a menu row (no
   // strip, no tick). Nil for a size of 0 or less, NaN, or a face wider than
   // a picture can be.
-  virtual fw::Ref<fw::Picture> toPicture(double size, double scale,
-                                         bool hovered, bool pressed,
-                                         bool asMenuIcon);
-  const fw::Picture *heldIcon() const override { return icon_.get(); }
+  virtual fw::Ref<fw::Picture> toPicture(double size, double scale, bool hovered, bool pressed, bool asMenuIcon);
+  const fw::Picture* heldIcon() const override { return icon_.get(); }
 
-private:
+ private:
   fw::Ref<fw::Picture> drawMenuTick(double scale) const;
 
   fw::Color foregroundActiveColor_ = fw::Color::RGB(0, 0, 0);
@@ -139,13 +128,13 @@ private:
 };
 
 class KestovaCommandBarSpacer : public KestovaCommandBarItem {
-public:
+ public:
   // How the spacer's length is found: Size times the scale factor, an equal
   // share of what the other items leave (less one point), or Size percent of
   // the bar's height times the scale factor.
   enum class Types : int64_t { Fixed = 0, Flexible = 1, Percentage = 2 };
 
-  KestovaCommandBarSpacer(); // flexible
+  KestovaCommandBarSpacer();  // flexible
   KestovaCommandBarSpacer(double size, Types type);
   ~KestovaCommandBarSpacer() override;
 
@@ -154,7 +143,7 @@ public:
   Types Type() const { return type_; }
   void Type(Types type);
 
-private:
+ private:
   double size_ = 0;
   Types type_ = Types::Flexible;
 };

@@ -42,7 +42,7 @@
 // control class; BaseCanvas is the kit over the canvas, the common ancestor
 // of the drawn controls. Containers use ControlKit<fw::DesktopContainer>.
 
-#include "foundation/base/KestovaItemKit.h" // Acts, Always
+#include "foundation/base/KestovaItemKit.h"  // Acts, Always
 #include "framework/core/Ref.h"
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopCanvas.h"
@@ -52,21 +52,21 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <utility>
 #include <vector>
+#include <utility>
 
 namespace fw {
 class Graphics;
 class Picture;
-} // namespace fw
+}  // namespace fw
 
 namespace KestovaSuite {
 
 // What a changed property invalidates. Layout implies Picture, Picture
 // implies Repaint.
 enum class Dirty : uint8_t {
-  Repaint = 1,     // only paint again (state drawn over the cached picture)
-  Picture = 2 | 1, // redraw the cached picture
+  Repaint = 1,      // only paint again (state drawn over the cached picture)
+  Picture = 2 | 1,  // redraw the cached picture
   Layout = 4 | 2 | 1,
 };
 
@@ -75,8 +75,9 @@ enum class Dirty : uint8_t {
 // next paint that something else asks for).
 enum class Repaint : uint8_t { Later, Now, None };
 
-template <typename Base> class ControlKit : public Base {
-public:
+template <typename Base>
+class ControlKit : public Base {
+ public:
   using Base::Base;
 
   // Stamps that change whenever a setter drops the layout or the picture,
@@ -95,19 +96,17 @@ public:
   // fonts or style, or of the enabled state, and at no other.
   uint64_t AppearanceStamp() const { return appearanceStamp_; }
 
-protected:
+ protected:
   // Stores value in field unless equal (Acts::OnChange, the default); then
   // drops what `what` says and asks for its repaint (Repaint::Later, the
   // default). The options, Acts and Repaint, come in any order. Returns
   // whether the setter goes on: the value changed, or it acts Always.
   template <typename T, typename V, typename... Options>
-  bool setProperty(T &field, V &&value, Dirty what = Dirty::Picture,
-                   Options... options) {
+  bool setProperty(T& field, V&& value, Dirty what = Dirty::Picture, Options... options) {
     Acts acts = Acts::OnChange;
     Repaint repaint = Repaint::Later;
     (take(options, acts, repaint), ...);
-    if (acts == Acts::OnChange && field == value)
-      return false;
+    if (acts == Acts::OnChange && field == value) return false;
     field = std::forward<V>(value);
     invalidate(what, repaint);
     return true;
@@ -117,13 +116,11 @@ protected:
   // the kit follows the field: drawn into, it drops what `what` says at
   // the next read of the stamps.
   template <typename V, typename... Options>
-  bool setProperty(fw::Ref<fw::Picture> &field, V &&value,
-                   Dirty what = Dirty::Picture, Options... options) {
+  bool setProperty(fw::Ref<fw::Picture>& field, V&& value, Dirty what = Dirty::Picture, Options... options) {
     Acts acts = Acts::OnChange;
     Repaint repaint = Repaint::Later;
     (take(options, acts, repaint), ...);
-    if (acts == Acts::OnChange && samePicture(field, value))
-      return false;
+    if (acts == Acts::OnChange && samePicture(field, value)) return false;
     field = std::forward<V>(value);
     notePicture(field, what);
     invalidate(what, repaint);
@@ -132,12 +129,10 @@ protected:
   // For a setter of a picture written by hand: whether value is what field
   // holds, not drawn into since; and, once stored, the note that makes the
   // kit follow the field as setProperty does.
-  bool samePicture(const fw::Ref<fw::Picture> &field,
-                   const fw::Ref<fw::Picture> &value) const {
+  bool samePicture(const fw::Ref<fw::Picture>& field, const fw::Ref<fw::Picture>& value) const {
     return field == value && held_.IsCurrent(field);
   }
-  void notePicture(const fw::Ref<fw::Picture> &field,
-                   Dirty what = Dirty::Picture) {
+  void notePicture(const fw::Ref<fw::Picture>& field, Dirty what = Dirty::Picture) {
     held_.Note(field, uint8_t(what));
   }
   // The program's pictures the control draws besides those its setters
@@ -146,20 +141,15 @@ protected:
   // stamps. Asked again at a read once the layout dropped or some picture
   // was drawn into or noted since the last: a change of the list drops the
   // layout (an item added, removed or moved). It only lists.
-  virtual void heldPictures(std::vector<const fw::Picture *> &pictures) const {
-    (void)pictures;
-  }
+  virtual void heldPictures(std::vector<const fw::Picture*>& pictures) const { (void)pictures; }
   // Drops the layout and/or the picture and asks for the repaint.
   void invalidate(Dirty what, Repaint repaint = Repaint::Later) {
     if (uint8_t(what) & 4) {
       ++layoutStamp_;
-      if (hoverFollowsLayout_)
-        this->ContentMoved();
+      if (hoverFollowsLayout_) this->ContentMoved();
     }
-    if (uint8_t(what) & 2)
-      ++pictureStamp_;
-    if (repaint != Repaint::None)
-      this->Refresh(repaint == Repaint::Now);
+    if (uint8_t(what) & 2) ++pictureStamp_;
+    if (repaint != Repaint::None) this->Refresh(repaint == Repaint::Now);
   }
   // Declares that what the control keeps from pointer moves (the item or
   // part under the pointer, which its clicks act on) is found in its layout:
@@ -170,30 +160,29 @@ protected:
   void HoverFollowsLayout() { hoverFollowsLayout_ = true; }
   void sizeChanged(QSize oldSize) override {
     Base::sizeChanged(oldSize);
-    if (hoverFollowsLayout_)
-      this->ContentMoved();
+    if (hoverFollowsLayout_) this->ContentMoved();
   }
 
-  void changeEvent(QEvent *e) override {
+  void changeEvent(QEvent* e) override {
     switch (e->type()) {
-    case QEvent::EnabledChange:
-    case QEvent::PaletteChange:
-    case QEvent::ApplicationPaletteChange:
-    case QEvent::StyleChange:
-    case QEvent::FontChange:
-    case QEvent::ApplicationFontChange:
-      ++appearanceStamp_;
-      invalidate(Dirty::Layout);
-      break;
-    default:
-      break;
+      case QEvent::EnabledChange:
+      case QEvent::PaletteChange:
+      case QEvent::ApplicationPaletteChange:
+      case QEvent::StyleChange:
+      case QEvent::FontChange:
+      case QEvent::ApplicationFontChange:
+        ++appearanceStamp_;
+        invalidate(Dirty::Layout);
+        break;
+      default:
+        break;
     }
     Base::changeEvent(e);
   }
 
-private:
-  static void take(Acts a, Acts &acts, Repaint &) { acts = a; }
-  static void take(Repaint r, Acts &, Repaint &repaint) { repaint = r; }
+ private:
+  static void take(Acts a, Acts& acts, Repaint&) { acts = a; }
+  static void take(Repaint r, Acts&, Repaint& repaint) { repaint = r; }
   // Moves the stamps for the held pictures drawn into since the last read.
   // Neither repaints nor moves the hover: the pictures keep their sizes,
   // and whoever drew into them asks for the repaint (or a later paint
@@ -205,30 +194,25 @@ private:
   // A hover or a press drops only the picture, every move: no reason to
   // list the items again.
   void takeInPictures() const {
-    const uint64_t changes = fw::Picture::ChangeCount(),
-                   notes = HeldPictures::NoteCount();
-    if (changes == seenChanges_ && notes == seenNotes_ &&
-        layoutStamp_ == seenLayout_)
-      return;
+    const uint64_t changes = fw::Picture::ChangeCount(), notes = HeldPictures::NoteCount();
+    if (changes == seenChanges_ && notes == seenNotes_ && layoutStamp_ == seenLayout_) return;
     const uint8_t changed = held_.TakeIn();
     listed_.clear();
     heldPictures(listed_);
     const bool listChanged = held_.TakeIn(listed_);
-    if (changed & 4)
-      ++layoutStamp_;
-    if ((changed & 2) || listChanged)
-      ++pictureStamp_;
+    if (changed & 4) ++layoutStamp_;
+    if ((changed & 2) || listChanged) ++pictureStamp_;
     seenChanges_ = changes;
     seenNotes_ = notes;
     seenLayout_ = layoutStamp_;
   }
 
   mutable HeldPictures held_;
-  mutable std::vector<const fw::Picture *> listed_;
+  mutable std::vector<const fw::Picture*> listed_;
   mutable uint64_t layoutStamp_ = 1;
   mutable uint64_t pictureStamp_ = 1;
-  // The counts and stamps at the last read of the pictures (none yet: no
-  // stamp is 0).
+  // The counts and the layout stamp at the last read of the pictures (none
+  // yet: no stamp is 0).
   mutable uint64_t seenChanges_ = ~uint64_t(0);
   mutable uint64_t seenNotes_ = ~uint64_t(0);
   mutable uint64_t seenLayout_ = 0;
@@ -237,7 +221,7 @@ private:
 };
 
 class BaseCanvas : public ControlKit<fw::DesktopCanvas> {
-public:
+ public:
   BaseCanvas();
   ~BaseCanvas() override;
 };
@@ -248,21 +232,23 @@ struct CacheKey {
   int width = -1;
   int height = -1;
   double scale = 0;
-  bool operator==(const CacheKey &) const = default;
+  bool operator==(const CacheKey&) const = default;
 };
 
-template <typename C> CacheKey LayoutKey(const C &c) {
+template <typename C>
+CacheKey LayoutKey(const C& c) {
   return {c.LayoutStamp(), c.Width(), c.Height(), c.ScaleFactor()};
 }
 
 // A control's layout, computed on demand and kept while the control's
 // layout stamp, size and scale factor stay the same. Declare it `mutable`
 // and read it from a const accessor:
-//   const Layout& layout() const { return layout_.Get(*this, [&] { return
-//   computeLayout(); }); }
-template <typename L> class LayoutCache {
-public:
-  template <typename C, typename Make> const L &Get(const C &c, Make &&make) {
+//   const Layout& layout() const { return layout_.Get(*this, [&] { return computeLayout(); }); }
+template <typename L>
+class LayoutCache {
+ public:
+  template <typename C, typename Make>
+  const L& Get(const C& c, Make&& make) {
     const CacheKey key = LayoutKey(c);
     if (!(key == key_)) {
       value_ = make();
@@ -270,12 +256,13 @@ public:
     }
     return value_;
   }
-  template <typename C> bool IsValid(const C &c) const {
+  template <typename C>
+  bool IsValid(const C& c) const {
     return key_ == LayoutKey(c);
   }
   void Drop() { key_ = {}; }
 
-private:
+ private:
   CacheKey key_;
   L value_{};
 };
@@ -288,7 +275,7 @@ private:
 struct PictureArea {
   int x = 0, y = 0, width = 0, height = 0;
   double scale = 1;
-  bool operator==(const PictureArea &) const = default;
+  bool operator==(const PictureArea&) const = default;
   bool IsEmpty() const { return width < 1 || height < 1; }
   // A transparent picture of the area whose Graphics draws in the control's
   // own pixels (moved by the area's corner); Nil when the area is empty.
@@ -299,10 +286,10 @@ struct PictureArea {
   // Graphics draws in the control's own points; Nil when the area is empty.
   fw::Ref<fw::Picture> NewScaledPicture() const;
   // Draws a picture of the area where the area lies, g in points.
-  void Draw(fw::Graphics &g, const fw::Ref<fw::Picture> &picture) const;
+  void Draw(fw::Graphics& g, const fw::Ref<fw::Picture>& picture) const;
   // Draws a picture of the area into another of the area (made by
   // NewPicture), where they coincide.
-  void Blit(fw::Graphics &target, const fw::Ref<fw::Picture> &picture) const;
+  void Blit(fw::Graphics& target, const fw::Ref<fw::Picture>& picture) const;
   // The part of a width x height rectangle of the control's pixels, its
   // corner at (left, top), that the area holds: counted from the
   // rectangle's corner, so its pictures draw in the rectangle's own pixels;
@@ -311,20 +298,19 @@ struct PictureArea {
   // picture itself.
   PictureArea PartOf(double left, double top, int width, int height) const;
 };
-PictureArea PictureAreaOf(const fw::DesktopUIControl &c);
+PictureArea PictureAreaOf(const fw::DesktopUIControl& c);
 
 // For the life of the scope, the Graphics of pictures of an area (kept
 // between paints) draw in the control's own pixels; restored after.
 class AreaScope {
-public:
-  AreaScope(std::initializer_list<fw::Graphics *> graphics,
-            const PictureArea &area);
+ public:
+  AreaScope(std::initializer_list<fw::Graphics*> graphics, const PictureArea& area);
   ~AreaScope();
-  AreaScope(const AreaScope &) = delete;
-  AreaScope &operator=(const AreaScope &) = delete;
+  AreaScope(const AreaScope&) = delete;
+  AreaScope& operator=(const AreaScope&) = delete;
 
-private:
-  std::vector<fw::Graphics *> graphics_;
+ private:
+  std::vector<fw::Graphics*> graphics_;
 };
 
 // A control's picture at its size and scale factor, redrawn only when the
@@ -334,37 +320,31 @@ private:
 // moved so the control's own coordinates apply); Area() tells where to draw
 // it.
 class PictureCache {
-public:
+ public:
   template <typename C>
-  const fw::Ref<fw::Picture> &
-  Get(const C &c, const std::function<void(fw::Graphics &)> &draw) {
-    return get({c.PictureStamp(), c.Width(), c.Height(), c.ScaleFactor()},
-               PictureAreaOf(c), draw);
+  const fw::Ref<fw::Picture>& Get(const C& c, const std::function<void(fw::Graphics&)>& draw) {
+    return get({c.PictureStamp(), c.Width(), c.Height(), c.ScaleFactor()}, PictureAreaOf(c), draw);
   }
   // The same for a picture the control makes itself (at device pixels,
   // say), kept as made: no copy between the two. make may return Nil; it
   // covers Area(), which is set before make runs.
   template <typename C>
-  const fw::Ref<fw::Picture> &
-  Make(const C &c, const std::function<fw::Ref<fw::Picture>()> &make) {
-    return made({c.PictureStamp(), c.Width(), c.Height(), c.ScaleFactor()},
-                PictureAreaOf(c), make);
+  const fw::Ref<fw::Picture>& Make(const C& c, const std::function<fw::Ref<fw::Picture>()>& make) {
+    return made({c.PictureStamp(), c.Width(), c.Height(), c.ScaleFactor()}, PictureAreaOf(c), make);
   }
   void Drop() { key_ = {}; }
   // The part of the control the picture covers.
-  const PictureArea &Area() const { return area_; }
+  const PictureArea& Area() const { return area_; }
   // Draws the picture where its area lies (nothing without a picture).
-  void Draw(fw::Graphics &g) const { area_.Draw(g, picture_); }
+  void Draw(fw::Graphics& g) const { area_.Draw(g, picture_); }
   // How many times the picture was drawn; for tests and benchmarks.
   int64_t DrawCount() const { return draws_; }
 
-private:
-  const fw::Ref<fw::Picture> &
-  get(const CacheKey &key, const PictureArea &area,
-      const std::function<void(fw::Graphics &)> &draw);
-  const fw::Ref<fw::Picture> &
-  made(const CacheKey &key, const PictureArea &area,
-       const std::function<fw::Ref<fw::Picture>()> &make);
+ private:
+  const fw::Ref<fw::Picture>& get(const CacheKey& key, const PictureArea& area,
+                                  const std::function<void(fw::Graphics&)>& draw);
+  const fw::Ref<fw::Picture>& made(const CacheKey& key, const PictureArea& area,
+                                   const std::function<fw::Ref<fw::Picture>()>& make);
 
   CacheKey key_;
   PictureArea area_;
@@ -376,4 +356,4 @@ private:
 // layout computed outside a paint.
 fw::Ref<fw::Picture> MeasuringPicture(double scale);
 
-} // namespace KestovaSuite
+}  // namespace KestovaSuite

@@ -38,14 +38,13 @@ class Graphics;
 class RGBSurface;
 
 class Picture : public Object {
-public:
+ public:
   enum class Formats { PNG, JPEG, BMP };
   static constexpr int kMaxSide = 32767;
   // A side held to what a picture can have: pixels past kMaxSide become
   // kMaxSide, pixels below least become least. Without a least nothing is
   // raised, so a side below 1 still fails where a picture is made of it.
-  static constexpr int
-  LimitSide(int64_t pixels, int64_t least = std::numeric_limits<int>::min()) {
+  static constexpr int LimitSide(int64_t pixels, int64_t least = std::numeric_limits<int>::min()) {
     return int(std::clamp<int64_t>(pixels, least, kMaxSide));
   }
   // Whether a picture can have these sides: both in 1-32767 (NaN never).
@@ -61,36 +60,32 @@ public:
   // An image set of width x height points. Every bitmap must be a plain
   // bitmap (not an image set); InvalidArgumentException otherwise or when
   // the list is empty.
-  Picture(int width, int height, const std::vector<Ref<Picture>> &bitmaps);
+  Picture(int width, int height, const std::vector<Ref<Picture>>& bitmaps);
   ~Picture() override;
-  Picture(const Picture &) = delete;
-  Picture &operator=(const Picture &) = delete;
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
 
   // A transparent picture of trunc(width * scale) x trunc(height * scale)
   // pixels, resolution trunc(72 * scale), whose Graphics is scaled by scale
   // so callers draw in points. Scales must be finite and above 0.
-  static Ref<Picture> BitmapForCaching(double width, double height,
-                                       double scale);
-  static Ref<Picture> BitmapForCaching(double width, double height,
-                                       double scaleX, double scaleY);
+  static Ref<Picture> BitmapForCaching(double width, double height, double scale);
+  static Ref<Picture> BitmapForCaching(double width, double height, double scaleX, double scaleY);
   // Decodes PNG, JPEG, BMP, GIF ... bytes; Nil when they are no picture.
-  static Ref<Picture> FromData(const QByteArray &data);
+  static Ref<Picture> FromData(const QByteArray& data);
   // IOException when the file cannot be read or is no regular file (a pipe,
   // a device), UnsupportedFormatException when it holds no picture.
-  static Ref<Picture> Open(const QString &path);
+  static Ref<Picture> Open(const QString& path);
   // Open for files from outside, with bounds: Nil when the item is no
   // regular file (a folder, a pipe, a device), is longer than maxBytes,
   // holds no picture or one of more than maxPixels pixels. IOException when
   // it cannot be read.
-  static Ref<Picture> OpenWithin(const QString &path, int64_t maxBytes,
-                                 int64_t maxPixels);
+  static Ref<Picture> OpenWithin(const QString& path, int64_t maxBytes, int64_t maxPixels);
   // OpenWithin's bounds for a picture a user hands in by a drop or a file
-  // dialog, and the pixel bound of Open and FromData: a photograph of 128 Mi
-  // pixels (512 MiB held), past any camera's of 100 megapixels, in any format
+  // dialog, and the pixel bound of Open and FromData: a photograph of 128 Mi pixels
+  // (512 MiB held), past any camera's of 100 megapixels, in any format
   // (uncompressed too); beyond, the picture cannot be held.
   static constexpr int64_t kHandedMaxPixels = int64_t(128) << 20;
-  static constexpr int64_t kHandedMaxBytes =
-      kHandedMaxPixels * 4 + (int64_t(1) << 20);
+  static constexpr int64_t kHandedMaxBytes = kHandedMaxPixels * 4 + (int64_t(1) << 20);
   // A picture with an alpha channel holding its own copy of the image's
   // pixels (an image moved in is taken over, not copied); Nil for a null
   // image. OutOfBoundsException for sides above 32767.
@@ -125,7 +120,7 @@ public:
   static uint64_t ChangeCount();
 
   // The picture's one Graphics. An image set has none: NilObjectException.
-  fw::Graphics &Graphics();
+  fw::Graphics& Graphics();
 
   // The grey mask (see the top of this file); Nil when it does not exist yet
   // and create is false. On a picture with an alpha channel the first
@@ -137,7 +132,7 @@ public:
   // as it looks over white, so its own transparent pixels count as white)
   // gives opacity (255 - L) / 255. Colours stay. A mask of another size is
   // scaled to this picture's size first.
-  void ApplyMask(const Ref<Picture> &mask);
+  void ApplyMask(const Ref<Picture>& mask);
   // A new opaque grey picture of the transparency: black opaque, white clear.
   Ref<Picture> CopyMask();
 
@@ -157,14 +152,13 @@ public:
   QByteArray ToData(Formats format = Formats::PNG, int quality = -1);
   // Replaces the file whole (the old one stays as it was on any failure).
   // IOException when it cannot be written or is no regular file.
-  void Save(const QString &path, Formats format = Formats::PNG,
-            int quality = -1);
+  void Save(const QString& path, Formats format = Formats::PNG, int quality = -1);
 
   // The pixels as they are drawn (mask applied), ARGB32 premultiplied. An
   // image set gives its largest bitmap.
   QImage ToQImage();
 
-private:
+ private:
   friend struct PictureInternals;
   struct Data;
   std::unique_ptr<Data> d_;
@@ -176,14 +170,14 @@ private:
 // picture raise OutOfBoundsException. Of an opaque picture with a mask it
 // reaches the colour plane; the mask is a picture of its own.
 class RGBSurface : public Object {
-public:
+ public:
   explicit RGBSurface(Ref<Picture> picture) : picture_(std::move(picture)) {}
 
   Color Pixel(int x, int y) const;
   void Pixel(int x, int y, Color color);
 
-private:
+ private:
   Ref<Picture> picture_;
 };
 
-} // namespace fw
+}  // namespace fw

@@ -21,66 +21,52 @@ using tablebuttonsteps::Before;
 
 namespace {
 
-class SimpleEditorWindowTableButton
-    : public SimpleEditorWindow,
-      public ::testing::WithParamInterface<Before> {
-protected:
+class SimpleEditorWindowTableButton : public SimpleEditorWindow, public ::testing::WithParamInterface<Before> {
+ protected:
   void SetUp() override {
     NoRecording();
     SimpleEditorWindow::SetUp();
-    previousModal_ =
-        fw::DesktopWindow::SetModalHook([this](fw::DesktopWindow &dialog) {
-          opened << dialog.Title();
-          dialog.Close();
-        });
+    previousModal_ = fw::DesktopWindow::SetModalHook([this](fw::DesktopWindow& dialog) {
+      opened << dialog.Title();
+      dialog.Close();
+    });
   }
   void TearDown() override {
     fw::DesktopWindow::SetModalHook(std::move(previousModal_));
     SimpleEditorWindow::TearDown();
   }
   tablebuttonsteps::Page page() {
-    return {[this](const QString &script) {
-              return editor
-                  ->ExecuteJavaScriptSyncValue(
-                      script, kestova::test::TestWaitMilliseconds())
-                  .StringValue();
+    return {[this](const QString& script) {
+              return editor->ExecuteJavaScriptSyncValue(script, kestova::test::TestWaitMilliseconds()).StringValue();
             },
-            editor, w, [this](const QString &html) { editor->HTML(html); }};
+            editor, w, [this](const QString& html) { editor->HTML(html); }};
   }
 
   QStringList opened;
 
-private:
+ private:
   fw::DesktopWindow::ModalHook previousModal_;
 };
 
 TEST_P(SimpleEditorWindowTableButton, OpensTheDialogOnceOnlyACaretIsLeft) {
   const Before before = GetParam();
   ASSERT_TRUE(WaitFor([&] { return editor->isReady(); }));
-  ASSERT_TRUE(
-      WaitFor([&] { return LogRows().contains(QStringLiteral("Open|")); }));
-  ASSERT_TRUE(WaitFor(
-      [&] { return !tablebuttonsteps::PageText(page()).trimmed().isEmpty(); }));
+  ASSERT_TRUE(WaitFor([&] { return LogRows().contains(QStringLiteral("Open|")); }));
+  ASSERT_TRUE(WaitFor([&] { return !tablebuttonsteps::PageText(page()).trimmed().isEmpty(); }));
   ASSERT_NO_FATAL_FAILURE(tablebuttonsteps::LeaveBefore(page(), before));
-  ASSERT_NO_FATAL_FAILURE(tablebuttonsteps::ClickAndWait(
-      page(), QStringLiteral(".ql-tableinsert")));
+  ASSERT_NO_FATAL_FAILURE(tablebuttonsteps::ClickAndWait(page(), QStringLiteral(".ql-tableinsert")));
   // A selection report of the page's own after it, which the editor stores:
   // the page's messages come in order, so the button's has come by then. A
   // dialog that took the focus and gave it back makes the page report its own
   // selection after that one, so an opened dialog ends the wait too.
-  editor->ExecuteJavaScript(
-      QStringLiteral("triggerServerEvent('selChange', [7, 0, '', 'api']);"));
-  ASSERT_TRUE(WaitFor(
-      [&] { return Peek::SelStartField(*editor) == 7 || !opened.isEmpty(); }));
-  EXPECT_EQ(opened.count(QStringLiteral("Insert Table")),
-            before == Before::Selected ? 0 : 1)
+  editor->ExecuteJavaScript(QStringLiteral("triggerServerEvent('selChange', [7, 0, '', 'api']);"));
+  ASSERT_TRUE(WaitFor([&] { return Peek::SelStartField(*editor) == 7 || !opened.isEmpty(); }));
+  EXPECT_EQ(opened.count(QStringLiteral("Insert Table")), before == Before::Selected ? 0 : 1)
       << opened.join(QStringLiteral(", ")).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Before, SimpleEditorWindowTableButton,
                          ::testing::ValuesIn(tablebuttonsteps::kAllBefore),
-                         [](const auto &info) {
-                           return std::string(NameOf(info.param));
-                         });
+                         [](const auto& info) { return std::string(NameOf(info.param)); });
 
-} // namespace
+}  // namespace

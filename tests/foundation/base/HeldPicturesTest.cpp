@@ -28,7 +28,7 @@ fw::Ref<fw::Picture> Square() {
   return p;
 }
 
-void DrawAnew(const fw::Ref<fw::Picture> &p) {
+void DrawAnew(const fw::Ref<fw::Picture>& p) {
   p->Graphics().DrawingColor(fw::Color::RGB(255, 0, 0));
   p->Graphics().FillRectangle(0, 0, 4, 4);
 }
@@ -36,8 +36,8 @@ void DrawAnew(const fw::Ref<fw::Picture> &p) {
 // A control whose cached face draws its own picture and those of a list it
 // hands the kit (as a bar's buttons).
 class PictureProbe : public KestovaSuite::BaseCanvas {
-public:
-  const fw::Ref<fw::Picture> &Icon() const { return icon_; }
+ public:
+  const fw::Ref<fw::Picture>& Icon() const { return icon_; }
   void Icon(fw::Ref<fw::Picture> v) { setProperty(icon_, std::move(v)); }
   std::vector<fw::Ref<fw::Picture>> listed;
 
@@ -50,41 +50,35 @@ public:
   int paints = 0;
   int FaceDraws() const { return int(face_.DrawCount()); }
 
-protected:
-  void heldPictures(std::vector<const fw::Picture *> &pictures) const override {
-    for (const auto &p : listed)
-      pictures.push_back(p.get());
+ protected:
+  void heldPictures(std::vector<const fw::Picture*>& pictures) const override {
+    for (const auto& p : listed) pictures.push_back(p.get());
   }
-  void onPaint(fw::Graphics &g, const std::vector<fw::Rect> &) override {
+  void onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) override {
     ++paints;
-    face_.Get(*this, [&](fw::Graphics &pg) {
-      if (icon_)
-        pg.DrawPicture(icon_, 0, 0);
-      for (const auto &p : listed)
-        pg.DrawPicture(p, 10, 0);
+    face_.Get(*this, [&](fw::Graphics& pg) {
+      if (icon_) pg.DrawPicture(icon_, 0, 0);
+      for (const auto& p : listed) pg.DrawPicture(p, 10, 0);
     });
     face_.Draw(g);
   }
 
-private:
+ private:
   fw::Ref<fw::Picture> icon_;
   mutable KestovaSuite::PictureCache face_;
 };
 
 struct HeldCase {
-  const char *name;
-  std::function<void(PictureProbe &, const fw::Ref<fw::Picture> &held,
-                     const fw::Ref<fw::Picture> &listed)>
-      act;
-  int paints;    // asked for by the act
-  int faceDraws; // the cached face drawn again
+  const char* name;
+  std::function<void(PictureProbe&, const fw::Ref<fw::Picture>& held, const fw::Ref<fw::Picture>& listed)> act;
+  int paints;     // asked for by the act
+  int faceDraws;  // the cached face drawn again
 };
 
-class HeldPictures : public kestova::test::ControlTest,
-                     public ::testing::WithParamInterface<HeldCase> {};
+class HeldPictures : public kestova::test::ControlTest, public ::testing::WithParamInterface<HeldCase> {};
 
 TEST_P(HeldPictures, AFaceFollowsItsPictures) {
-  auto *probe = Add<PictureProbe>(10, 10, 40, 20);
+  auto* probe = Add<PictureProbe>(10, 10, 40, 20);
   const fw::Ref<fw::Picture> held = Square(), listed = Square();
   probe->Icon(held);
   probe->listed = {listed};
@@ -104,41 +98,36 @@ TEST_P(HeldPictures, AFaceFollowsItsPictures) {
 INSTANTIATE_TEST_SUITE_P(
     Kit, HeldPictures,
     ::testing::Values(
-        HeldCase{"GivenAgainUntouched",
-                 [](PictureProbe &c, auto &held, auto &) { c.Icon(held); }, 0,
-                 0},
+        HeldCase{"GivenAgainUntouched", [](PictureProbe& c, auto& held, auto&) { c.Icon(held); }, 0, 0},
         HeldCase{"GivenAgainDrawnAnew",
-                 [](PictureProbe &c, auto &held, auto &) {
+                 [](PictureProbe& c, auto& held, auto&) {
                    DrawAnew(held);
                    c.Icon(held);
-                   c.Icon(held); // taken in: the second is the value held
+                   c.Icon(held);  // taken in: the second is the value held
                  },
                  1, 1},
         HeldCase{"RefreshedDrawnAnew",
-                 [](PictureProbe &c, auto &held, auto &) {
+                 [](PictureProbe& c, auto& held, auto&) {
                    DrawAnew(held);
                    c.Refresh();
                  },
                  1, 1},
-        HeldCase{"RefreshedUntouched",
-                 [](PictureProbe &c, auto &, auto &) { c.Refresh(); }, 1, 0},
+        HeldCase{"RefreshedUntouched", [](PictureProbe& c, auto&, auto&) { c.Refresh(); }, 1, 0},
         HeldCase{"AnotherPictureDrawn",
-                 [](PictureProbe &c, auto &, auto &) {
+                 [](PictureProbe& c, auto&, auto&) {
                    DrawAnew(Square());
                    c.Refresh();
                  },
                  1, 0},
-        HeldCase{"AnotherGiven",
-                 [](PictureProbe &c, auto &, auto &) { c.Icon(Square()); }, 1,
-                 1},
+        HeldCase{"AnotherGiven", [](PictureProbe& c, auto&, auto&) { c.Icon(Square()); }, 1, 1},
         HeldCase{"ListedDrawnAnewRefreshed",
-                 [](PictureProbe &c, auto &, auto &listed) {
+                 [](PictureProbe& c, auto&, auto& listed) {
                    DrawAnew(listed);
                    c.Refresh();
                  },
                  1, 1},
         HeldCase{"ListChangedRefreshed",
-                 [](PictureProbe &c, auto &, auto &) {
+                 [](PictureProbe& c, auto&, auto&) {
                    c.listed.push_back(Square());
                    c.Refresh();
                  },
@@ -146,25 +135,22 @@ INSTANTIATE_TEST_SUITE_P(
         // A picture never drawn into moves no count: the list is read again
         // because the layout dropped.
         HeldCase{"ListGivenAnUndrawnPicture",
-                 [](PictureProbe &c, auto &, auto &) {
-                   c.Listed(fw::New<fw::Picture>(8, 8));
-                 },
-                 1, 1},
+                 [](PictureProbe& c, auto&, auto&) { c.Listed(fw::New<fw::Picture>(8, 8)); }, 1, 1},
         // The pictures read, then a listed one drawn into: the next read
         // finds it, the layout standing.
         HeldCase{"ListedDrawnAnewAfterARead",
-                 [](PictureProbe &c, auto &, auto &listed) {
+                 [](PictureProbe& c, auto&, auto& listed) {
                    (void)c.PictureStamp();
                    DrawAnew(listed);
                    c.Refresh();
                  },
                  1, 1}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 class HeldPictureStamps : public kestova::test::ControlTest {};
 
 TEST_F(HeldPictureStamps, AStampReadTwiceMovesOnce) {
-  auto *probe = Add<PictureProbe>(10, 10, 40, 20);
+  auto* probe = Add<PictureProbe>(10, 10, 40, 20);
   const fw::Ref<fw::Picture> held = Square();
   probe->Icon(held);
   const uint64_t stamp = probe->PictureStamp(), layout = probe->LayoutStamp();
@@ -173,24 +159,21 @@ TEST_F(HeldPictureStamps, AStampReadTwiceMovesOnce) {
   const uint64_t moved = probe->PictureStamp();
   EXPECT_NE(moved, stamp);
   EXPECT_EQ(probe->PictureStamp(), moved);
-  EXPECT_EQ(probe->LayoutStamp(), layout)
-      << "a picture drawn into keeps its size: the layout stays";
+  EXPECT_EQ(probe->LayoutStamp(), layout) << "a picture drawn into keeps its size: the layout stays";
 }
 
 // ---- Items ------------------------------------------------------------------
 
 class PictureItem : public KestovaSuite::ItemKit {
-public:
-  const fw::Ref<fw::Picture> &Icon() const { return icon_; }
-  void Icon(fw::Ref<fw::Picture> v) {
-    setProperty(icon_, std::move(v), "icon");
-  }
+ public:
+  const fw::Ref<fw::Picture>& Icon() const { return icon_; }
+  void Icon(fw::Ref<fw::Picture> v) { setProperty(icon_, std::move(v), "icon"); }
   int reports = 0;
 
-protected:
-  void report(const char *) override { ++reports; }
+ protected:
+  void report(const char*) override { ++reports; }
 
-private:
+ private:
   fw::Ref<fw::Picture> icon_;
 };
 
@@ -225,4 +208,4 @@ TEST(HeldItemPictures, ACopyTakesItsPictureInAnew) {
   EXPECT_EQ(item->reports, 1) << "the original's note stands";
 }
 
-} // namespace
+}  // namespace

@@ -11,12 +11,10 @@
 #include "tests/webcontrols/simpleeditor/SimpleEditorTestSupport.h"
 #include "tests/webcontrols/simpleeditor/TableButtonSteps.h"
 
-#include <QPointF>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -28,10 +26,10 @@ using simpleeditortest::TestEditor;
 using tablebuttonsteps::Before;
 
 struct Button {
-  const char *name;
-  const char *selector;
-  const char *message;
-  friend void PrintTo(const Button &b, std::ostream *os) { *os << b.name; }
+  const char* name;
+  const char* selector;
+  const char* message;
+  friend void PrintTo(const Button& b, std::ostream* os) { *os << b.name; }
 };
 
 const Button kButtons[] = {
@@ -40,23 +38,17 @@ const Button kButtons[] = {
     {"InsertColumn", ".ql-tableinsertcolumn", "insertTableColumn"},
 };
 
-class SimpleEditorTableButtons
-    : public WebPageTest,
-      public ::testing::WithParamInterface<std::tuple<Button, Before>> {
-protected:
+class SimpleEditorTableButtons : public WebPageTest, public ::testing::WithParamInterface<std::tuple<Button, Before>> {
+ protected:
   tablebuttonsteps::Page page() {
-    return {[this](const QString &script) { return Eval(script).ToString(); },
-            editor, editor,
-            [this](const QString &html) { editor->HTML(html); }};
+    return {[this](const QString& script) { return Eval(script).ToString(); }, editor, editor,
+            [this](const QString& html) { editor->HTML(html); }};
   }
-  int sent(const char *message) {
-    return int(
-        editor->Messages()
-            .filter(QRegularExpression(QStringLiteral("^%1 ").arg(message)))
-            .size());
+  int sent(const char* message) {
+    return int(editor->Messages().filter(QRegularExpression(QStringLiteral("^%1 ").arg(message))).size());
   }
 
-  TestEditor *editor = nullptr;
+  TestEditor* editor = nullptr;
 };
 
 TEST_P(SimpleEditorTableButtons, OnceOnlyACaretIsLeft) {
@@ -70,24 +62,20 @@ TEST_P(SimpleEditorTableButtons, OnceOnlyACaretIsLeft) {
   ASSERT_TRUE(WaitUntil([&] { return editor->isReallyReady_; }));
   ASSERT_NO_FATAL_FAILURE(tablebuttonsteps::LeaveBefore(page(), before));
   editor->ClearMessages();
-  ASSERT_NO_FATAL_FAILURE(tablebuttonsteps::ClickAndWait(
-      page(), QString::fromLatin1(button.selector)));
+  ASSERT_NO_FATAL_FAILURE(tablebuttonsteps::ClickAndWait(page(), QString::fromLatin1(button.selector)));
   Send(QStringLiteral("flush"), QStringLiteral("[]"));
   const int want = before == Before::Selected ? 0 : 1;
-  EXPECT_EQ(sent(button.message), want)
-      << editor->Messages().join(QStringLiteral(" | ")).toStdString();
+  EXPECT_EQ(sent(button.message), want) << editor->Messages().join(QStringLiteral(" | ")).toStdString();
   if (QLatin1String(button.message) == QLatin1String("insertTable")) {
     EXPECT_EQ(raised, want);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, SimpleEditorTableButtons,
-    ::testing::Combine(::testing::ValuesIn(kButtons),
-                       ::testing::ValuesIn(tablebuttonsteps::kAllBefore)),
-    [](const auto &info) {
-      return std::string(std::get<0>(info.param).name) + "_" +
-             NameOf(std::get<1>(info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(Buttons, SimpleEditorTableButtons,
+                         ::testing::Combine(::testing::ValuesIn(kButtons),
+                                            ::testing::ValuesIn(tablebuttonsteps::kAllBefore)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" + NameOf(std::get<1>(info.param));
+                         });
 
-} // namespace
+}  // namespace
