@@ -525,7 +525,8 @@ void KestovaWall::placeItem(fw::DesktopContainer* item, const Place& place, cons
   }
   const double steps = double(kAnimationSteps);
   animParts_.push_back(Move{QPointer<fw::DesktopContainer>(item), left, top,
-                            double(left - item->Left()) / steps, double(top - item->Top()) / steps});
+                            (double(left) - double(item->Left())) / steps,
+                            (double(top) - double(item->Top())) / steps});
 }
 
 KestovaWall::Place KestovaWall::standing(const fw::DesktopUIControl* control) const {

@@ -47,9 +47,11 @@ class FocusWatch : public QObject {
  protected:
   bool eventFilter(QObject* object, QEvent* event) override {
     // The reason comes only with the widget's own focus event, which Qt
-    // sends just before it tells the change (a window's own focus event,
-    // which comes too, is not the widget's).
-    if (event->type() == QEvent::FocusIn && object->isWidgetType()) {
+    // sends just before it tells the change, once the widget is the focus
+    // widget (a window's own focus event, and those the engine's views pass
+    // on inside theirs, are not the widget's). Only its address is read:
+    // the object may be of a class the program does not know.
+    if (event->type() == QEvent::FocusIn && object == QApplication::focusWidget()) {
       lastIn_ = object;
       lastReason_ = static_cast<QFocusEvent*>(event)->reason();
     }
