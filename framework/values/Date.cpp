@@ -72,22 +72,29 @@ QString reversedFields(const QString& pattern) {
   return parts.join(QString());
 }
 
-// A time in a pattern with a morning or evening mark, read by the mark
-// found where it stands, in any case, and the rest by the pattern without
-// it: Qt misses some locales' own ("অপৰাহ্ন ৯.৩০" in Assamese, Ewe's "ŊDI
-// ga 12:05"). An hour past 12 is no such time.
-QTime timeByMark(const QLocale& locale, const QString& text, const QString& pattern) {
-  qsizetype at = -1, length = 0;
+// Where the pattern's mark of the half day stands (outside quotes), and how
+// many letters it takes; false when it has none.
+bool markSection(const QString& pattern, qsizetype& at, qsizetype& length) {
   bool quoted = false;
-  for (qsizetype i = 0; i < pattern.size() && at < 0; ++i) {
+  for (qsizetype i = 0; i < pattern.size(); ++i) {
     const QChar c = pattern[i];
     if (c == QLatin1Char('\'')) quoted = !quoted;
     if (quoted || (c != QLatin1Char('a') && c != QLatin1Char('A'))) continue;
     at = i;
     const QChar next = i + 1 < pattern.size() ? pattern[i + 1] : QChar();
     length = next == QLatin1Char('p') || next == QLatin1Char('P') ? 2 : 1;
+    return true;
   }
-  if (at < 0) return {};
+  return false;
+}
+
+// A time in a pattern with a morning or evening mark, read by the mark
+// found where it stands, in any case, and the rest by the pattern without
+// it: Qt misses some locales' own ("অপৰাহ্ন ৯.৩০" in Assamese, Ewe's "ŊDI
+// ga 12:05"). An hour past 12 is no such time.
+QTime timeByMark(const QLocale& locale, const QString& text, const QString& pattern) {
+  qsizetype at = -1, length = 0;
+  if (!markSection(pattern, at, length)) return {};
   // The spacing stays as it was: a blank more or less is no such time.
   const QString clock = pattern.left(at) + pattern.mid(at + length);
   // The longer mark first, where one holds the other.
@@ -192,9 +199,13 @@ bool ParseShortTime(const QString& text, QTime& time) {
   if (trimmed.isEmpty()) return false;
   const QLocale locale = localeInForce();
   const QString pattern = Date::ShortTimeFormat();
+  // A pattern with a mark is read by the mark alone: Qt's own reading of
+  // some locales' marks reads past the end of its text (Ewe's "ŊDI ga
+  // 12:05" under Qt 6.4).
+  qsizetype at = -1, length = 0;
+  const bool marked = markSection(pattern, at, length);
   for (const QString& digits : {trimmed, asciiDigits(trimmed)}) {
-    QTime read = locale.toTime(digits, pattern);
-    if (!read.isValid()) read = timeByMark(locale, digits, pattern);
+    const QTime read = marked ? timeByMark(locale, digits, pattern) : locale.toTime(digits, pattern);
     if (read.isValid()) {
       time = read;
       return true;
