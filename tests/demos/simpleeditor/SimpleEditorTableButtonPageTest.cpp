@@ -11,6 +11,7 @@
 #include "tests/webcontrols/simpleeditor/TableButtonSteps.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 
 #include <string>
 
@@ -55,12 +56,21 @@ TEST_P(SimpleEditorWindowTableButton, OpensTheDialogOnceOnlyACaretIsLeft) {
   ASSERT_TRUE(WaitFor([&] { return !tablebuttonsteps::PageText(page()).trimmed().isEmpty(); }));
   ASSERT_NO_FATAL_FAILURE(tablebuttonsteps::LeaveBefore(page(), before));
   ASSERT_NO_FATAL_FAILURE(tablebuttonsteps::ClickAndWait(page(), QStringLiteral(".ql-tableinsert")));
-  // A selection report of the page's own after it, which the editor stores:
-  // the page's messages come in order, so the button's has come by then. A
-  // dialog that took the focus and gave it back makes the page report its own
-  // selection after that one, so an opened dialog ends the wait too.
-  editor->ExecuteJavaScript(QStringLiteral("triggerServerEvent('selChange', [7, 0, '', 'api']);"));
-  ASSERT_TRUE(WaitFor([&] { return Peek::SelStartField(*editor) == 7 || !opened.isEmpty(); }));
+  // A selection report of the test's own after it, which the editor stores:
+  // the page's messages come in order, so the button's has come once the
+  // editor holds it. The page may report its own selection after it (the
+  // click, or a dialog that took the focus and gave it back), which the
+  // editor then holds instead: the test's report goes again each second
+  // until one is seen, and an opened dialog ends the wait too.
+  QDeadlineTimer again(0);
+  ASSERT_TRUE(WaitFor([&] {
+    if (Peek::SelStartField(*editor) == 7 || !opened.isEmpty()) return true;
+    if (again.hasExpired()) {
+      editor->ExecuteJavaScript(QStringLiteral("triggerServerEvent('selChange', [7, 0, '', 'api']);"));
+      again.setRemainingTime(1000);
+    }
+    return false;
+  }));
   EXPECT_EQ(opened.count(QStringLiteral("Insert Table")), before == Before::Selected ? 0 : 1)
       << opened.join(QStringLiteral(", ")).toStdString();
 }
