@@ -164,7 +164,7 @@ class TimelineWindowPlaceBase : public TimelineWindow {
                      " return ''; })();")
                      .arg(room));
   }
-  // Wheel steps, one notch each (down, or up from the bottom), over the
+  // Wheel steps, one notch each (towards the side with more room), over the
   // middle of the labels panel or over a bare lane; each once the page is at
   // rest, and the next once the page had it and it moved the view. The
   // lanes' point is found afresh at each step: a time bar (placed at random
@@ -172,7 +172,11 @@ class TimelineWindowPlaceBase : public TimelineWindow {
   // resting pointer opens its help tag there half a second later, which
   // takes the wheel if the page has it later still.
   void wheel(Over over, int steps) {
-    const int notch = eval(QStringLiteral("timeline.props.scrollTop === timeline.props.scrollTopMin;")).BooleanValue()
+    // Towards the side with more room: a view held a fraction of a pixel
+    // above its bottom (at a fractional device scale) has no room below.
+    const int notch = eval(QStringLiteral("timeline.props.scrollTop - timeline.props.scrollTopMin <"
+                                          " -timeline.props.scrollTop;"))
+                              .BooleanValue()
                           ? 120
                           : -120;
     for (int i = 0; i < steps; ++i) {
